@@ -1,0 +1,38 @@
+// Deadline-based periodic timers, shared by the backends. Tick n of a timer started at t0
+// is due at t0 + n * interval; ticks are delivered in order of their due time, ties in order
+// of the timers' starts, so a late delivery never shifts later ticks and ticks that were
+// missed (a suspended machine, a busy thread) all arrive, in order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/timers.h"
+
+namespace backends {
+
+class TimerQueue {
+ public:
+  platform::TimerId start(std::int64_t nowMs, std::uint32_t intervalMs, std::function<void()> onTick);
+  void stop(platform::TimerId id);
+  // Delivers every tick due at or before nowMs. A tick handler may start and stop timers;
+  // a stopped timer gets no further tick.
+  void fireDue(std::int64_t nowMs);
+  // The earliest due time of any running timer.
+  std::optional<std::int64_t> nextDue() const;
+  std::size_t size() const { return timers_.size(); }
+
+ private:
+  struct Entry {
+    std::int64_t due;
+    std::uint32_t interval;
+    std::function<void()> onTick;
+  };
+  // Ids grow with every start, so the map's order is the order of the starts.
+  std::map<platform::TimerId, Entry> timers_;
+  platform::TimerId nextId_ = 1;
+};
+
+}  // namespace backends

@@ -1,0 +1,107 @@
+#include "backends/sim/sim_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sim {
+
+SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this} {}
+
+void SimPlatform::advance(std::int64_t ms) {
+  const std::int64_t target = now_ + ms;
+  while (auto due = queue_.nextDue()) {
+    if (*due > target) break;
+    now_ = std::max(now_, *due);
+    queue_.fireDue(now_);
+  }
+  now_ = target;
+}
+
+void SimPlatform::setLocalTime(const platform::LocalTime& t) {
+  start_ = t;
+  startSteady_ = now_;
+}
+
+platform::LocalTime SimPlatform::localTime() {
+  // Days are not rolled over: tests that cross midnight set the time themselves.
+  std::int64_t ms = (((start_.hour * 60LL + start_.minute) * 60 + start_.second) * 1000 +
+                     start_.millisecond + (now_ - startSteady_)) % 86400000;
+  platform::LocalTime t = start_;
+  t.hour = static_cast<int>(ms / 3600000);
+  t.minute = static_cast<int>(ms / 60000 % 60);
+  t.second = static_cast<int>(ms / 1000 % 60);
+  t.millisecond = static_cast<int>(ms % 1000);
+  return t;
+}
+
+std::uint32_t SimPlatform::tickCount() {
+  return static_cast<std::uint32_t>(tickBase_ + static_cast<std::uint64_t>(now_));
+}
+
+platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, std::function<void()> onTick) {
+  return queue_.start(now_, intervalMs, std::move(onTick));
+}
+
+void SimPlatform::stopTimer(platform::TimerId id) { queue_.stop(id); }
+
+std::size_t SimPlatform::runningTimers() const { return queue_.size(); }
+
+int SimPlatform::messageBox(platform::WindowHandle owner, const std::string& text,
+                            const std::string& caption, unsigned flags) {
+  messageBoxes.push_back({owner, text, caption, flags});
+  if (!scriptedAnswers.empty()) {
+    int answer = scriptedAnswers.front();
+    scriptedAnswers.pop_front();
+    return answer;
+  }
+  unsigned buttons = flags & platform::kMbButtonMask;
+  return buttons == platform::kMbYesNo ? platform::kIdYes : platform::kIdOk;
+}
+
+WindowState SimPlatform::window(platform::WindowHandle h) const {
+  auto it = windows_.find(h);
+  return it == windows_.end() ? WindowState{} : it->second;
+}
+
+std::uint32_t SimPlatform::getWindowLong(platform::WindowHandle window, int index) {
+  windowCalls.push_back("GetWindowLong " + std::to_string(index));
+  return index == platform::kGwlExStyle ? windows_[window].exStyle : 0;
+}
+
+void SimPlatform::setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) {
+  char line[64];
+  std::snprintf(line, sizeof line, "SetWindowLong %d 0x%X", index, value);
+  windowCalls.push_back(line);
+  if (index != platform::kGwlExStyle) return;
+  windows_[window].exStyle = value;
+  windows_[window].layered = (value & platform::kWsExLayered) != 0;
+}
+
+void SimPlatform::setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t colorKey,
+                                             std::uint8_t alpha, std::uint32_t flags) {
+  windowCalls.push_back("SetLayeredWindowAttributes " + std::to_string(colorKey) + " " +
+                        std::to_string(alpha) + " " + std::to_string(flags));
+  if (windows_[window].layered && (flags & platform::kLwaAlpha)) windows_[window].alpha = alpha;
+}
+
+void SimPlatform::setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter,
+                               int x, int y, int cx, int cy, unsigned flags) {
+  char line[96];
+  std::snprintf(line, sizeof line, "SetWindowPos %ld %d %d %d %d 0x%X",
+                static_cast<long>(insertAfter), x, y, cx, cy, flags);
+  windowCalls.push_back(line);
+  if (insertAfter == platform::kHwndTopmost) windows_[window].topmost = true;
+  if (insertAfter == platform::kHwndNoTopmost) windows_[window].topmost = false;
+}
+
+int SimPlatform::run() {
+  loopRunning = true;
+  return 0;
+}
+
+void SimPlatform::quit() {
+  loopRunning = false;
+  ++quitCount;
+}
+
+}  // namespace sim

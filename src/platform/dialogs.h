@@ -1,0 +1,35 @@
+// Message boxes.
+#pragma once
+
+#include <string>
+
+#include "platform/window_manager.h"
+
+namespace platform {
+
+// Message box flags and results, with the classic numeric values.
+constexpr unsigned kMbOk = 0x00;
+constexpr unsigned kMbOkCancel = 0x01;
+constexpr unsigned kMbYesNoCancel = 0x03;
+constexpr unsigned kMbYesNo = 0x04;
+constexpr unsigned kMbButtonMask = 0x0F;
+constexpr unsigned kMbIconError = 0x10;
+constexpr unsigned kMbIconQuestion = 0x20;
+constexpr unsigned kMbIconWarning = 0x30;
+constexpr unsigned kMbIconInformation = 0x40;
+constexpr unsigned kMbIconMask = 0xF0;
+
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A modal message box; owner 0 means no owner window. Returns the button pressed.
+  virtual int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                         unsigned flags) = 0;
+};
+
+}  // namespace platform

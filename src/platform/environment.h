@@ -1,0 +1,28 @@
+// Facts about the running program and the user's locale.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Time formats in the classic picture notation (h, hh, n, nn, s, ss, z, zzz, AM/PM, ampm).
+struct TimeFormats {
+  std::string longTimeFormat = "hh:nn:ss";
+  std::string timeAMString = "AM";
+  std::string timePMString = "PM";
+  char timeSeparator = ':';
+};
+
+class Environment {
+ public:
+  virtual ~Environment() = default;
+  // Full path of the running executable.
+  virtual std::string executablePath() = 0;
+  // Characters that separate directories in a path ("\\:" on Windows, "/" on Linux).
+  virtual std::string pathSeparators() = 0;
+  // Suffix of executable files (".exe" on Windows, "" on Linux).
+  virtual std::string executableSuffix() = 0;
+  virtual TimeFormats timeFormats() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// Everything a backend provides, handed to the application at start.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/environment.h"
+#include "platform/event_loop.h"
+#include "platform/peers.h"
+#include "platform/timers.h"
+#include "platform/window_manager.h"
+
+namespace platform {
+
+struct Platform {
+  Clock& clock;
+  TimerService& timers;
+  Dialogs& dialogs;
+  WindowManager& windows;
+  Environment& environment;
+  PeerFactory& peers;
+  EventLoop& loop;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// The interface texts of both languages.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace captions {
+
+constexpr int kEnglish = 0;
+constexpr int kRussian = 1;
+constexpr std::size_t kStepCount = 50;
+
+// One step of a caption table: the target's name and each language's text. Steps that copy
+// a text set earlier (the application title, the window caption) have no text of their own.
+struct Step {
+  const char* target;
+  const char* english;
+  const char* russian;
+};
+
+extern const std::array<Step, kStepCount> kCaptionTable;
+
+// The main window's caption while the bar window keeps its header; nullptr for a language
+// index that selects no language.
+const char* BarCaption(int language);
+
+}  // namespace captions

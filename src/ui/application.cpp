@@ -1,0 +1,49 @@
+#include "ui/application.h"
+
+namespace ui {
+
+TApplication::TApplication(platform::Platform& platform)
+    : platform_(platform), formats_(platform.environment.timeFormats()) {}
+
+TApplication::~TApplication() {
+  // Forms go in reverse order of creation, the main form last.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  if (title == title_) return;
+  title_ = title;
+  if (mainForm_) mainForm_->TitleChanged();
+}
+
+std::string TApplication::ExeName() const { return platform_.environment.executablePath(); }
+
+int TApplication::Run() {
+  if (terminated_ || !mainForm_) return 0;
+  mainForm_->Show();
+  return platform_.loop.run();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  platform_.loop.quit();
+}
+
+void TApplication::HandleEvent(const std::function<void()>& event) {
+  try {
+    event();
+  } catch (const EAbort&) {
+  } catch (const Exception& error) {
+    ShowException(error);
+  }
+}
+
+void TApplication::ShowException(const Exception& error) {
+  std::string message = error.Message();
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  platform::WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
+  platform_.dialogs.messageBox(owner, message, title_,
+                               platform::kMbOk | platform::kMbIconError);
+}
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#include "ui/comctrls.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "ui/exception.h"
+#include "ui/sysutils.h"
+
+namespace ui {
+
+void TTrackBar::SetRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  Notify(platform::Prop::Range);
+  SetPosition(position_);
+}
+
+void TTrackBar::SetPosition(int v) {
+  v = std::clamp(v, min_, max_);
+  if (v == position_) return;
+  position_ = v;
+  Notify(platform::Prop::Position);
+  if (OnChange) OnChange(this);
+}
+
+void TSpinEdit::SetRange(int min, int max) {
+  min_ = min;
+  max_ = max;
+  Notify(platform::Prop::Range);
+  SetValue(value_);
+}
+
+int TSpinEdit::Clamp(int v) const {
+  // A spin edit whose limits are equal has no limits.
+  if (min_ == max_) return v;
+  return std::clamp(v, min_, std::max(min_, max_));
+}
+
+void TSpinEdit::SetValue(int v) {
+  v = Clamp(v);
+  if (v == value_) return;
+  value_ = v;
+  Notify(platform::Prop::Position);
+  if (OnChange) OnChange(this);
+}
+
+void TGauge::SetMaxValue(int v) {
+  if (v < min_) throw Exception(Format("Value must be between %d and %d", {min_ + 1, INT_MAX}));
+  max_ = v;
+  progress_ = std::clamp(progress_, min_, max_);
+  Notify(platform::Prop::Range);
+}
+
+void TGauge::SetProgress(int v) {
+  v = std::clamp(v, min_, max_);
+  if (v == progress_) return;
+  progress_ = v;
+  Notify(platform::Prop::Progress);
+}
+
+void TGauge::AddProgress(int v) {
+  long long next = static_cast<long long>(progress_) + v;
+  SetProgress(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+}
+
+int TGauge::PercentDone() const {
+  long long span = static_cast<long long>(max_) - min_;
+  if (span == 0) return 0;
+  return static_cast<int>((static_cast<long long>(progress_) - min_) * 100 / span);
+}
+
+std::string TGauge::ProgressText() const { return Format("%d%%", {PercentDone()}); }
+
+std::vector<TTabSheet*> TPageControl::Pages() const {
+  std::vector<TTabSheet*> pages;
+  for (TControl* c : Children()) {
+    if (auto* sheet = dynamic_cast<TTabSheet*>(c)) pages.push_back(sheet);
+  }
+  return pages;
+}
+
+void TPageControl::SetActivePageIndex(int index) {
+  if (index == activePage_) return;
+  activePage_ = index;
+  Notify(platform::Prop::ActivePage);
+}
+
+}  // namespace ui

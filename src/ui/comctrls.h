@@ -1,0 +1,99 @@
+// Range controls and the page control.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class TTrackBar : public TControl {
+ public:
+  using TControl::TControl;
+  ControlKind Kind() const override { return ControlKind::TrackBar; }
+  std::string ClassName() const override { return "TTrackBar"; }
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return position_; }
+  // The range; the position is pulled into it.
+  void SetRange(int min, int max);
+  // Positions outside the range are pulled to its nearer end. Runs the change handler
+  // when the position changes.
+  void SetPosition(int v);
+  int ThumbLength = 20;
+  TNotifyEvent OnChange;
+
+ private:
+  int min_ = 0, max_ = 10, position_ = 0;
+};
+
+class TSpinEdit : public TControl {
+ public:
+  using TControl::TControl;
+  ControlKind Kind() const override { return ControlKind::SpinEdit; }
+  std::string ClassName() const override { return "TSpinEdit"; }
+  int MinValue() const { return min_; }
+  int MaxValue() const { return max_; }
+  int Value() const { return value_; }
+  void SetRange(int min, int max);
+  // Values outside the range are pulled to its nearer end; runs the change handler when
+  // the value changes.
+  void SetValue(int v);
+  TNotifyEvent OnChange;
+
+ private:
+  int Clamp(int v) const;
+  int min_ = 0, max_ = 0, value_ = 0;
+};
+
+// A horizontal bar gauge that shows the completed percentage as text.
+class TGauge : public TControl {
+ public:
+  using TControl::TControl;
+  ControlKind Kind() const override { return ControlKind::Gauge; }
+  std::string ClassName() const override { return "TGauge"; }
+  int MinValue() const { return min_; }
+  int MaxValue() const { return max_; }
+  int Progress() const { return progress_; }
+  // A maximum below the minimum is refused with an error.
+  void SetMaxValue(int v);
+  // Kept within minimum and maximum.
+  void SetProgress(int v);
+  void AddProgress(int v);
+  // Completed percentage, rounded down.
+  int PercentDone() const;
+  // The text drawn over the bar ("42%").
+  std::string ProgressText() const;
+  TColor ForeColor = clBlack;
+  TColor BackColor = clBtnFace;
+  bool ShowText = true;
+
+ private:
+  int min_ = 0, max_ = 100, progress_ = 0;
+};
+
+class TTabSheet;
+
+class TPageControl : public TControl {
+ public:
+  using TControl::TControl;
+  ControlKind Kind() const override { return ControlKind::PageControl; }
+  std::string ClassName() const override { return "TPageControl"; }
+  std::vector<TTabSheet*> Pages() const;
+  int ActivePageIndex() const { return activePage_; }
+  void SetActivePageIndex(int index);
+  bool HotTrack = false;
+
+ private:
+  int activePage_ = 0;
+};
+
+class TTabSheet : public TControl {
+ public:
+  using TControl::TControl;
+  ControlKind Kind() const override { return ControlKind::TabSheet; }
+  std::string ClassName() const override { return "TTabSheet"; }
+};
+
+}  // namespace ui

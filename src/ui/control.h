@@ -1,0 +1,153 @@
+// Base classes of the widget model: components, controls and their peers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/peers.h"
+
+namespace ui {
+
+class TForm;
+class TApplication;
+class TObject;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+
+// Colours as 0x00BBGGRR, plus two system colours.
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clBtnFace = 0xFF00000F;
+constexpr TColor clWindow = 0xFF000005;
+
+struct TFont {
+  std::string Name = "Verdana";
+  int PixelHeight = 11;
+  TColor Color = clBlack;
+  bool Bold = false;
+  bool Underline = false;
+};
+
+enum class TCursor { crDefault, crHandPoint };
+enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
+
+enum class ControlKind {
+  Label,
+  Edit,
+  Button,
+  BitBtn,
+  CheckBox,
+  RadioButton,
+  ComboBox,
+  GroupBox,
+  PageControl,
+  TabSheet,
+  TrackBar,
+  SpinEdit,
+  Gauge,
+  ListBox,
+  Memo,
+  Image,
+  Bevel,
+  Form,
+};
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+// Anything a form owns: controls and non-visual components alike.
+class TComponent : public TObject {
+ public:
+  TComponent(TForm& owner, std::string name);
+  const std::string& Name() const { return name_; }
+  TForm& Owner() const { return owner_; }
+  // The class name as the class library would give it ("TCheckBox", "TTimer", ...).
+  virtual std::string ClassName() const = 0;
+
+ private:
+  TForm& owner_;
+  std::string name_;
+};
+
+// A visible control inside a form. Its place is relative to its parent.
+class TControl : public TComponent {
+ public:
+  TControl(TForm& owner, std::string name, TControl* parent);
+  ~TControl() override;
+
+  virtual ControlKind Kind() const = 0;
+  TControl* Parent() const { return parent_; }
+  const std::vector<TControl*>& Children() const { return children_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible itself and every parent up to the form.
+  bool Showing() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+
+  // Caption and text are one window text, as in the class library.
+  const std::string& Caption() const { return text_; }
+  void SetCaption(const std::string& v) { SetTextValue(v); }
+
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& f);
+  TColor Color() const { return color_; }
+  void SetColor(TColor c);
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor c) { cursor_ = c; }
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v) { tabStop_ = v; }
+
+  TNotifyEvent OnClick;
+  // Runs the click handler, exactly as a user's click would.
+  virtual void Click();
+
+  void AttachPeer(std::unique_ptr<platform::Peer> peer);
+  platform::Peer* Peer() const { return peer_.get(); }
+
+ protected:
+  // Sets the window text; returns true when it changed. The peer hears of it.
+  bool SetTextValue(const std::string& v);
+  void Notify(platform::Prop what) {
+    if (peer_) peer_->changed(what);
+  }
+  std::string text_;
+
+ private:
+  TControl* parent_;
+  std::vector<TControl*> children_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TFont font_;
+  TColor color_ = clBtnFace;
+  TCursor cursor_ = TCursor::crDefault;
+  bool tabStop_ = true;
+  std::unique_ptr<platform::Peer> peer_;
+};
+
+}  // namespace ui

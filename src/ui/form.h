@@ -1,0 +1,88 @@
+// Top-level windows.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window_manager.h"
+#include "ui/control.h"
+
+namespace ui {
+
+class TApplication;
+
+enum class TFormBorderStyle { bsNone, bsSingle };
+enum class TWindowState { wsNormal, wsMinimized };
+enum class TCloseAction { caNone, caHide, caFree };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// A peer of a form also owns the native window that the handle names.
+class FormPeer : public platform::Peer {
+ public:
+  virtual platform::WindowHandle handle() const = 0;
+};
+
+// A form: its bounds are outer window sizes in screen pixels; it owns every component made
+// with Make().
+class TForm : public TControl {
+ public:
+  // Frame of a single border: 3 pixels each side and a 19-pixel title bar.
+  static constexpr int kFrameWidth = 6;
+  static constexpr int kFrameHeight = 25;
+
+  TForm(TApplication& app, std::string name);
+  ~TForm() override;
+  ControlKind Kind() const override { return ControlKind::Form; }
+  std::string ClassName() const override { return "TForm"; }
+  TApplication& Application() const { return app_; }
+
+  template <class T, class... Args>
+  T* Make(Args&&... args) {
+    auto owned = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T* raw = owned.get();
+    components_.push_back(std::move(owned));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* FindComponent(const std::string& name) const;
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
+  // Client size follows from the outer size and the frame of the border style.
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+
+  platform::WindowHandle Handle() const;
+
+  // Runs the close handler; unless it refuses, the main form's close ends the application
+  // and any other form is hidden. An error in the handler leaves the window open.
+  void Close();
+  // The window was painted.
+  void Paint();
+  // The Enter key: clicks the default button that is showing.
+  void PressEnter();
+  // The application title changed; a peer that shows it redraws.
+  void TitleChanged() { Notify(platform::Prop::Title); }
+
+  // Gives the form and every control a peer from the backend, parents first.
+  void CreatePeers(platform::PeerFactory& factory);
+
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnPaint;
+  TCloseEvent OnClose;
+
+ private:
+  TApplication& app_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSingle;
+  TWindowState windowState_ = TWindowState::wsNormal;
+  platform::WindowHandle fallbackHandle_;
+};
+
+}  // namespace ui

@@ -1,0 +1,291 @@
+#include "ui/sysutils.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "ui/exception.h"
+
+namespace ui {
+
+namespace {
+constexpr long long kMsPerDay = 86400000;
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool StartsWithNoCase(const std::string& s, std::size_t pos, const std::string& word) {
+  if (word.empty() || s.size() - pos < word.size()) return false;
+  return Upper(s.substr(pos, word.size())) == Upper(word);
+}
+}  // namespace
+
+std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args) {
+  std::string out;
+  auto arg = args.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%' || i + 1 == pattern.size()) {
+      out += pattern[i];
+      continue;
+    }
+    char spec = pattern[++i];
+    if (spec == '%') {
+      out += '%';
+    } else if ((spec == 'd' || spec == 's') && arg != args.end()) {
+      if (const auto* n = std::get_if<long long>(&*arg)) {
+        out += std::to_string(*n);
+      } else {
+        out += std::get<std::string>(*arg);
+      }
+      ++arg;
+    } else {
+      out += '%';
+      out += spec;
+    }
+  }
+  return out;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+bool TryStrToInt(const std::string& text, int& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) return false;
+  long long result = 0;
+  for (; i < text.size(); ++i) {
+    int digit;
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (std::isdigit(c)) {
+      digit = c - '0';
+    } else if (base == 16 && std::isxdigit(c)) {
+      digit = std::toupper(c) - 'A' + 10;
+    } else {
+      return false;
+    }
+    result = result * base + digit;
+    if (result > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negative) result = -result;
+  if (result > INT_MAX || result < INT_MIN) return false;
+  value = static_cast<int>(result);
+  return true;
+}
+
+int StrToInt(const std::string& text) {
+  int value = 0;
+  if (!TryStrToInt(text, value)) throw Exception(Format("'%s' is not a valid integer value", {text}));
+  return value;
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
+  long long ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
+  return static_cast<double>(ms) / kMsPerDay;
+}
+
+TimeParts DecodeTime(TDateTime time) {
+  double fraction = std::fabs(time - std::trunc(time));
+  long long ms = std::llround(fraction * kMsPerDay) % kMsPerDay;
+  return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+          static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+}
+
+namespace {
+
+class TimeScanner {
+ public:
+  TimeScanner(const std::string& s, const platform::TimeFormats& f) : s_(s), f_(f) {}
+
+  bool Scan(TDateTime& result) {
+    int ampm = ScanAmPm();
+    int hour, minute = 0, second = 0, ms = 0;
+    if (!Number(hour)) return false;
+    if (Char(f_.timeSeparator) || (f_.timeSeparator != ':' && Char(':'))) {
+      if (!Number(minute)) return false;
+      if (Char(f_.timeSeparator) || (f_.timeSeparator != ':' && Char(':'))) {
+        if (!Number(second)) return false;
+        if (Char('.') && !Number(ms)) return false;
+      }
+    }
+    if (ampm == 0) ampm = ScanAmPm();
+    SkipBlanks();
+    if (pos_ != s_.size()) return false;
+    if (ampm != 0) {
+      if (hour > 12) return false;
+      if (hour == 12) hour = 0;
+      if (ampm == 2) hour += 12;
+    }
+    if (hour > 23 || minute > 59 || second > 59 || ms > 999) return false;
+    result = EncodeTime(hour, minute, second, ms);
+    return true;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
+  }
+  bool Number(int& value) {
+    SkipBlanks();
+    std::size_t start = pos_;
+    value = 0;
+    while (pos_ < s_.size() && pos_ - start < 4 && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+      value = value * 10 + (s_[pos_++] - '0');
+    }
+    return pos_ > start;
+  }
+  bool Char(char c) {
+    SkipBlanks();
+    if (pos_ < s_.size() && s_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+  // 1 for the morning mark, 2 for the afternoon mark, 0 for none.
+  int ScanAmPm() {
+    SkipBlanks();
+    for (const auto& [word, kind] : {std::pair{f_.timeAMString, 1}, std::pair{f_.timePMString, 2},
+                                     std::pair{std::string("AM"), 1}, std::pair{std::string("PM"), 2}}) {
+      if (StartsWithNoCase(s_, pos_, word)) {
+        pos_ += word.size();
+        return kind;
+      }
+    }
+    return 0;
+  }
+
+  const std::string& s_;
+  const platform::TimeFormats& f_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+TDateTime StrToTime(const std::string& text, const platform::TimeFormats& formats) {
+  TDateTime result = 0;
+  if (!TimeScanner(text, formats).Scan(result)) {
+    throw Exception(Format("'%s' is not a valid time", {text}));
+  }
+  return result;
+}
+
+namespace {
+
+std::string Pad(int value, int width) {
+  std::string s = std::to_string(value);
+  while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+  return s;
+}
+
+// The picture uses a 12-hour clock when it holds any AM/PM mark outside quotes.
+bool HasAmPm(const std::string& p) {
+  char quote = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (quote) {
+      if (p[i] == quote) quote = 0;
+    } else if (p[i] == '\'' || p[i] == '"') {
+      quote = p[i];
+    } else if (StartsWithNoCase(p, i, "am/pm") || StartsWithNoCase(p, i, "a/p") ||
+               StartsWithNoCase(p, i, "ampm")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string FormatDateTime(const std::string& picture, TDateTime time,
+                           const platform::TimeFormats& formats) {
+  const TimeParts t = DecodeTime(time);
+  const bool twelve = HasAmPm(picture);
+  int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  std::string out;
+  bool lastWasHour = false;
+  for (std::size_t i = 0; i < picture.size();) {
+    char c = picture[i];
+    char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto run = [&](char ch) {
+      std::size_t n = 0;
+      while (i + n < picture.size() &&
+             std::tolower(static_cast<unsigned char>(picture[i + n])) == ch) {
+        ++n;
+      }
+      return n;
+    };
+    if (c == '\'' || c == '"') {
+      std::size_t end = picture.find(c, i + 1);
+      if (end == std::string::npos) end = picture.size();
+      out += picture.substr(i + 1, end - i - 1);
+      i = end + 1;
+      continue;
+    }
+    if (StartsWithNoCase(picture, i, "am/pm")) {
+      bool lower = std::islower(static_cast<unsigned char>(c));
+      out += t.hour < 12 ? (lower ? "am" : "AM") : (lower ? "pm" : "PM");
+      i += 5;
+    } else if (StartsWithNoCase(picture, i, "a/p")) {
+      bool lower = std::islower(static_cast<unsigned char>(c));
+      out += t.hour < 12 ? (lower ? "a" : "A") : (lower ? "p" : "P");
+      i += 3;
+    } else if (StartsWithNoCase(picture, i, "ampm")) {
+      out += t.hour < 12 ? formats.timeAMString : formats.timePMString;
+      i += 4;
+    } else if (lc == 'h') {
+      std::size_t n = run('h');
+      out += Pad(twelve ? hour12 : t.hour, n >= 2 ? 2 : 1);
+      i += n;
+      lastWasHour = true;
+      continue;
+    } else if (lc == 'n' || (lc == 'm' && lastWasHour)) {
+      std::size_t n = run(lc);
+      out += Pad(t.minute, n >= 2 ? 2 : 1);
+      i += n;
+    } else if (lc == 's') {
+      std::size_t n = run('s');
+      out += Pad(t.second, n >= 2 ? 2 : 1);
+      i += n;
+    } else if (lc == 'z') {
+      std::size_t n = run('z');
+      out += Pad(t.millisecond, n >= 3 ? 3 : 1);
+      i += n;
+    } else if (lc == 't') {
+      std::size_t n = run('t');
+      out += FormatDateTime(n >= 2 ? formats.longTimeFormat : "h:nn", time, formats);
+      i += n;
+    } else if (c == ':') {
+      out += formats.timeSeparator;
+      ++i;
+    } else {
+      out += c;
+      ++i;
+    }
+    lastWasHour = false;
+  }
+  return out;
+}
+
+std::string TimeToStr(TDateTime time, const platform::TimeFormats& formats) {
+  return FormatDateTime(formats.longTimeFormat, time, formats);
+}
+
+std::string FormatDuration(std::uint32_t seconds) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+  return buf;
+}
+
+}  // namespace ui
