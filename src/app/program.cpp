@@ -6,14 +6,17 @@
 
 namespace app {
 
+ui::TForm* CreateRoleWindows(ui::TApplication& application) {
+  auto& env = application.Platform().environment;
+  if (IsMainRole(env.executablePath(), env.pathSeparators(), env.executableSuffix())) {
+    return application.CreateForm<Tmainform>();
+  }
+  return application.CreateForm<Tinstallform>();
+}
+
 int RunProgram(platform::Platform& platform) {
   ui::TApplication application(platform);
-  auto& env = platform.environment;
-  if (IsMainRole(env.executablePath(), env.pathSeparators(), env.executableSuffix())) {
-    application.CreateForm<Tmainform>();
-  } else {
-    application.CreateForm<Tinstallform>();
-  }
+  CreateRoleWindows(application);
   return application.Run();
 }
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "ui/application.h"
 
 namespace app {
 
-// Picks the role by the executable's name, creates its windows and runs the message loop.
+// Picks the role by the executable's name and creates its windows; returns the main one.
+ui::TForm* CreateRoleWindows(ui::TApplication& application);
+
+// The whole program: the role's windows, then the message loop until the main window closes.
 int RunProgram(platform::Platform& platform);
 
 }  // namespace app

@@ -212,58 +212,51 @@ std::string FormatDateTime(const std::string& picture, TDateTime time,
                            const platform::TimeFormats& formats) {
   const TimeParts t = DecodeTime(time);
   const bool twelve = HasAmPm(picture);
-  int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
   std::string out;
-  bool lastWasHour = false;
+  // "m" right after an hour letter (separators between do not count) means minutes.
+  char lastLetter = 0;
   for (std::size_t i = 0; i < picture.size();) {
-    char c = picture[i];
-    char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto run = [&](char ch) {
+    const char c = picture[i];
+    char token = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      if (token == 'M' && lastLetter == 'H') token = 'N';
+      lastLetter = token;
+    }
+    auto run = [&](char letter) {
       std::size_t n = 0;
       while (i + n < picture.size() &&
-             std::tolower(static_cast<unsigned char>(picture[i + n])) == ch) {
+             std::toupper(static_cast<unsigned char>(picture[i + n])) == letter) {
         ++n;
       }
       return n;
     };
+    const bool lower = std::islower(static_cast<unsigned char>(c));
     if (c == '\'' || c == '"') {
       std::size_t end = picture.find(c, i + 1);
       if (end == std::string::npos) end = picture.size();
       out += picture.substr(i + 1, end - i - 1);
       i = end + 1;
-      continue;
-    }
-    if (StartsWithNoCase(picture, i, "am/pm")) {
-      bool lower = std::islower(static_cast<unsigned char>(c));
+    } else if (StartsWithNoCase(picture, i, "am/pm")) {
       out += t.hour < 12 ? (lower ? "am" : "AM") : (lower ? "pm" : "PM");
       i += 5;
     } else if (StartsWithNoCase(picture, i, "a/p")) {
-      bool lower = std::islower(static_cast<unsigned char>(c));
       out += t.hour < 12 ? (lower ? "a" : "A") : (lower ? "p" : "P");
       i += 3;
     } else if (StartsWithNoCase(picture, i, "ampm")) {
       out += t.hour < 12 ? formats.timeAMString : formats.timePMString;
       i += 4;
-    } else if (lc == 'h') {
-      std::size_t n = run('h');
-      out += Pad(twelve ? hour12 : t.hour, n >= 2 ? 2 : 1);
+    } else if (token == 'H' || token == 'N' || token == 'S' || token == 'Z') {
+      const std::size_t n = run(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+      const int value = token == 'H'   ? (twelve ? hour12 : t.hour)
+                        : token == 'N' ? t.minute
+                        : token == 'S' ? t.second
+                                       : t.millisecond;
+      const int width = token == 'Z' ? (n >= 3 ? 3 : 1) : (n >= 2 ? 2 : 1);
+      out += Pad(value, width);
       i += n;
-      lastWasHour = true;
-      continue;
-    } else if (lc == 'n' || (lc == 'm' && lastWasHour)) {
-      std::size_t n = run(lc);
-      out += Pad(t.minute, n >= 2 ? 2 : 1);
-      i += n;
-    } else if (lc == 's') {
-      std::size_t n = run('s');
-      out += Pad(t.second, n >= 2 ? 2 : 1);
-      i += n;
-    } else if (lc == 'z') {
-      std::size_t n = run('z');
-      out += Pad(t.millisecond, n >= 3 ? 3 : 1);
-      i += n;
-    } else if (lc == 't') {
-      std::size_t n = run('t');
+    } else if (token == 'T') {
+      const std::size_t n = run('T');
       out += FormatDateTime(n >= 2 ? formats.longTimeFormat : "h:nn", time, formats);
       i += n;
     } else if (c == ':') {
@@ -273,7 +266,6 @@ std::string FormatDateTime(const std::string& picture, TDateTime time,
       out += c;
       ++i;
     }
-    lastWasHour = false;
   }
   return out;
 }

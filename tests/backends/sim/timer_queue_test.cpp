@@ -1,0 +1,59 @@
+// Deadline-based timers: ticks keep to t0 + n * interval however late they are delivered.
+#include "backends/common/timer_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TimerQueueTest, LateDeliveryDoesNotShiftLaterTicks) {
+  backends::TimerQueue queue;
+  std::vector<std::int64_t> seen;
+  std::int64_t now = 0;
+  queue.start(0, 1000, [&] { seen.push_back(now); });
+  for (now = 1250; now <= 3000; now += 875) queue.fireDue(now);  // 1250, 2125, 3000
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{1250, 2125, 3000}));
+  EXPECT_EQ(queue.nextDue(), 4000);
+}
+
+TEST(TimerQueueTest, MissedTicksOfAllTimersArriveInOrderOfTheirDueTimes) {
+  backends::TimerQueue queue;
+  std::vector<std::string> order;
+  queue.start(0, 1000, [&] { order.push_back("second"); });
+  queue.start(0, 2500, [&] { order.push_back("end"); });
+  queue.fireDue(5000);  // as after a suspend of five seconds
+  // At 5000 both are due: the timer started first goes first.
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "second", "end", "second", "second",
+                                             "second", "end"}));
+}
+
+TEST(TimerQueueTest, TiesGoInOrderOfStartAndAStoppedTimerGetsNoDueTick) {
+  backends::TimerQueue queue;
+  std::vector<std::string> order;
+  platform::TimerId tick = 0, end = 0;
+  tick = queue.start(0, 1000, [&] { order.push_back("tick"); });
+  end = queue.start(0, 3000, [&] {
+    order.push_back("end");
+    queue.stop(tick);
+    queue.stop(end);
+  });
+  queue.fireDue(10000);
+  EXPECT_EQ(order, (std::vector<std::string>{"tick", "tick", "tick", "end"}));
+  EXPECT_EQ(queue.size(), 0u);
+}
+
+TEST(TimerQueueTest, AHandlerMayStopItsOwnTimer) {
+  backends::TimerQueue queue;
+  int ticks = 0;
+  platform::TimerId id = 0;
+  id = queue.start(0, 100, [&] {
+    if (++ticks == 2) queue.stop(id);
+  });
+  queue.fireDue(1000);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(queue.nextDue().has_value());
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// A countdown run: the bar window, the ticks with the time left, the end and the stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixture.h"
+
+namespace {
+
+using CountdownTest = MainFormTest;
+
+TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
+  form->SetBounds(400, 300, form->Width(), form->Height());
+  StartStandard(0);
+  EXPECT_EQ(form->timer1->Interval(), 60000u);
+  EXPECT_TRUE(form->timer1->Enabled());
+  EXPECT_TRUE(form->timer2->Enabled());
+  EXPECT_EQ(form->progressbar->MaxValue(), 60);
+  EXPECT_EQ(form->SecondsLeft, 60);
+  EXPECT_TRUE(form->progressbar->Visible());
+  EXPECT_TRUE(form->timerstopbtn->Visible());
+  EXPECT_FALSE(form->timergbx->Visible());
+  EXPECT_FALSE(form->timerlist->Visible());
+  EXPECT_FALSE(form->optionsbtn->Visible());
+  EXPECT_EQ(form->Caption(), "In progress...");
+  EXPECT_EQ(app->Title(), "Horalix");  // the title changes with the first tick
+
+  Wait(1);
+  EXPECT_EQ(form->progressbar->Progress(), 1);
+  EXPECT_EQ(form->progressbar->ProgressText(), "1%");
+  EXPECT_EQ(app->Title(), "0:00:59 - Time Left");
+  EXPECT_EQ(form->Caption(), "In progress...");
+
+  Wait(58.999);
+  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_EQ(app->Title(), "0:00:01 - Time Left");
+  Wait(0.001);
+  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_EQ(sim.runningTimers(), 0u);
+  EXPECT_EQ(form->Left(), 400);
+  EXPECT_EQ(form->Top(), 300);
+  EXPECT_EQ(form->Width(), 248);
+  EXPECT_EQ(form->Height(), 147);
+  EXPECT_EQ(form->Caption(), "Horalix");
+  EXPECT_EQ(app->Title(), "Horalix");
+  EXPECT_TRUE(form->timergbx->Visible());
+  EXPECT_FALSE(form->progressbar->Visible());
+  EXPECT_EQ(form->progressbar->Progress(), 0);
+  EXPECT_FALSE(sim.window(form->Handle()).topmost);
+  EXPECT_EQ(sim.window(form->Handle()).alpha, 255);
+  Wait(3600);  // the end happened once
+  EXPECT_EQ(app->Title(), "Horalix");
+}
+
+TEST_F(CountdownTest, TitleShowsTheTimeLeftAsASpanWithEveryHour) {
+  struct Case {
+    const char *h, *m, *s;
+    double after;
+    const char* title;
+  } cases[] = {{"24", "", "", 1, "23:59:59 - Time Left"},
+               {"99", "", "", 1, "98:59:59 - Time Left"},
+               {"", "", "3", 2, "0:00:01 - Time Left"},
+               {"1", "", "", 3599, "0:00:01 - Time Left"}};
+  for (const Case& c : cases) {
+    sim.formats = {"h:nn:ss ampm", "AM", "PM", ':'};  // a 12-hour desktop changes nothing
+    SetUp();
+    StartCustom(c.h, c.m, c.s);
+    Wait(c.after);
+    EXPECT_EQ(app->Title(), c.title) << c.h << ":" << c.m << ":" << c.s;
+    UserClick(form->timerstopbtn);
+  }
+}
+
+TEST_F(CountdownTest, TwentyFourHoursAndNinetyNineHoursEndExactlyOnTime) {
+  StartStandard(15);
+  Wait(1);
+  EXPECT_EQ(app->Title(), "23:59:59 - Time Left");
+  Wait(86398.999);
+  EXPECT_TRUE(form->CountdownRunning());
+  Wait(0.001);
+  EXPECT_FALSE(form->CountdownRunning());
+
+  StartCustom("99", "", "");
+  Wait(356399.999);
+  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_EQ(form->progressbar->Progress(), 356399);
+  Wait(0.001);
+  EXPECT_FALSE(form->CountdownRunning());
+}
+
+TEST_F(CountdownTest, CustomTotalsThatCannotRunAreRefusedWithTheMessageBox) {
+  for (const char* hours : {"", "0", "596524"}) {  // 0 s, 0 s, beyond 32-bit milliseconds
+    sim.messageBoxes.clear();
+    StartCustom(hours, "0", "");
+    ASSERT_EQ(sim.messageBoxes.size(), 1u) << hours;
+    EXPECT_EQ(sim.messageBoxes[0].text, "Please, choose time!");
+    EXPECT_EQ(sim.messageBoxes[0].caption, "incorrect parameter");
+    EXPECT_EQ(sim.messageBoxes[0].flags, platform::kMbIconError);
+    EXPECT_EQ(sim.messageBoxes[0].owner, 0);
+    EXPECT_FALSE(form->CountdownRunning());
+    EXPECT_FALSE(form->timer1->Enabled());
+    EXPECT_TRUE(form->timergbx->Visible());
+  }
+  // The largest total that fits still runs.
+  StartCustom("", "", "");
+  form->timerssedt->SetText("2147483");
+  UserClick(form->timerstartbtn);
+  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_EQ(form->timer1->Interval(), 2147483000u);
+}
+
+TEST_F(CountdownTest, ANegativeTotalIsRefusedByTheGaugeAndNothingRuns) {
+  StartCustom("-1", "", "");
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "Value must be between 1 and 2147483647.");
+  EXPECT_FALSE(form->timer1->Enabled());
+  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_EQ(form->progressbar->MaxValue(), 100);
+  EXPECT_TRUE(form->timergbx->Visible());
+}
+
+TEST_F(CountdownTest, BarWindowSizeFollowsTheWidthStepAndTheHeaderOption) {
+  const int heights[] = {16, 20, 24, 28, 34, 38, 42};
+  for (bool header : {true, false}) {
+    for (int step = 1; step <= 7; ++step) {
+      SetUp();
+      form->options3chk->SetChecked(header);
+      form->options1trk->SetPosition(step);
+      StartStandard(0);
+      const int bar = heights[step - 1];
+      EXPECT_EQ(form->BarHeight, bar);
+      EXPECT_EQ(form->progressbar->Height(), bar);
+      EXPECT_EQ(form->timerstopbtn->Height(), bar);
+      EXPECT_EQ(form->Height(), header ? bar + 25 : bar + 1) << step;
+      EXPECT_EQ(form->Width(), header ? 248 : 243) << step;
+      EXPECT_EQ(form->BorderStyle(),
+                header ? ui::TFormBorderStyle::bsSingle : ui::TFormBorderStyle::bsNone);
+      EXPECT_EQ(form->Caption(), header ? "In progress..." : "Horalix");
+      UserClick(form->timerstopbtn);
+      EXPECT_EQ(form->Width(), 248);
+      EXPECT_EQ(form->Height(), 147);
+      EXPECT_EQ(form->BorderStyle(), ui::TFormBorderStyle::bsSingle);
+    }
+  }
+}
+
+TEST_F(CountdownTest, TransparencyStepSetsTheAlphaAfterTheShapeAndTheStopMakesItOpaque) {
+  const int alphas[] = {255, 204, 153, 102, 51};
+  for (int step = 0; step <= 4; ++step) {
+    SetUp();
+    form->options2trk->SetPosition(step);
+    sim.windowCalls.clear();
+    StartStandard(0);
+    const auto blends = std::count_if(sim.windowCalls.begin(), sim.windowCalls.end(), [](auto& l) {
+      return l.rfind("SetLayeredWindowAttributes", 0) == 0;
+    });
+    EXPECT_EQ(blends, step == 0 ? 0 : 1) << step;
+    EXPECT_EQ(sim.window(form->Handle()).alpha, alphas[step]) << step;
+    EXPECT_TRUE(sim.window(form->Handle()).topmost);
+    if (step > 0) {
+      // Topmost first, then the layered style and the alpha.
+      std::vector<std::string> expected = {
+          "SetWindowPos -1 0 0 248 49 0x13", "GetWindowLong -20", "SetWindowLong -20 0x80000",
+          "SetLayeredWindowAttributes 0 " + std::to_string(alphas[step]) + " 2"};
+      EXPECT_EQ(sim.windowCalls, expected);
+    }
+    UserClick(form->timerstopbtn);
+    EXPECT_EQ(sim.window(form->Handle()).alpha, 255);
+    EXPECT_TRUE(sim.window(form->Handle()).layered);
+    EXPECT_FALSE(sim.window(form->Handle()).topmost);
+  }
+}
+
+TEST_F(CountdownTest, PlacementOptionsDecideCornerAndTopmost) {
+  form->SetBounds(400, 300, form->Width(), form->Height());
+  form->options1chk->SetChecked(false);
+  form->options2chk->SetChecked(false);
+  StartStandard(3);
+  EXPECT_EQ(form->Left(), 400);
+  EXPECT_EQ(form->Top(), 300);
+  EXPECT_FALSE(sim.window(form->Handle()).topmost);
+  UserClick(form->timerstopbtn);
+  EXPECT_EQ(form->Left(), 400);
+  EXPECT_EQ(form->Top(), 300);
+}
+
+TEST_F(CountdownTest, StopButtonEndsTheRunWithoutAnyFinishAndBringsTheWindowBack) {
+  form->SetBounds(20, 30, form->Width(), form->Height());
+  StartStandard(1);
+  Wait(5);
+  form->PressEnter();  // the stop button is the default button that shows
+  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_EQ(sim.runningTimers(), 0u);
+  EXPECT_EQ(form->Left(), 20);
+  EXPECT_EQ(form->Top(), 30);
+  EXPECT_EQ(form->Caption(), "Horalix");
+  EXPECT_EQ(app->Title(), "Horalix");
+  EXPECT_TRUE(form->timerlist->Visible());
+  EXPECT_TRUE(sim.messageBoxes.empty());
+  form->PressEnter();  // now the start button takes Enter
+  EXPECT_TRUE(form->CountdownRunning());
+}
+
+TEST_F(CountdownTest, NoItemSelectedOrNoRadioCheckedStartsNothing) {
+  form->timertimelist->SetItemIndex(-1);
+  UserClick(form->timerstartbtn);
+  EXPECT_FALSE(form->CountdownRunning());
+  form->timertimelist->SetItemIndex(2);
+  form->timerstandchk->SetChecked(false);
+  UserClick(form->timerstartbtn);
+  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_TRUE(sim.messageBoxes.empty());
+}
+
+TEST_F(CountdownTest, RussianRunUsesRussianCaptionAndSuffix) {
+  app->HandleEvent([this] { form->optionslnglist->UserSelect(1); });
+  StartStandard(0);
+  EXPECT_EQ(form->Caption(), "В процессе...");
+  Wait(1);
+  EXPECT_EQ(app->Title(), "0:00:59 - Осталось");
+  UserClick(form->timerstopbtn);
+  EXPECT_EQ(form->Caption(), "Хораликс");
+  EXPECT_EQ(app->Title(), "Хораликс");
+}
+
+}  // namespace
