@@ -48,6 +48,11 @@ TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   EXPECT_EQ(form->progressbar->Progress(), 0);
   EXPECT_FALSE(sim.window(form->Handle()).topmost);
   EXPECT_EQ(sim.window(form->Handle()).alpha, 255);
+  // One title a second, the last tick's at the very end, then the plain title again.
+  ASSERT_EQ(sim.titles.size(), 61u);
+  EXPECT_EQ(sim.titles[0], "0:00:59 - Time Left");
+  EXPECT_EQ(sim.titles[59], "0:00:00 - Time Left");
+  EXPECT_EQ(sim.titles[60], "Horalix");
   Wait(3600);  // the end happened once
   EXPECT_EQ(app->Title(), "Horalix");
 }

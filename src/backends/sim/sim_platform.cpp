@@ -3,7 +3,34 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/application.h"
+#include "ui/form.h"
+
 namespace sim {
+
+namespace {
+
+// Stands for a native window: a handle, and the titles its taskbar button showed.
+class SimFormPeer : public ui::FormPeer {
+ public:
+  SimFormPeer(ui::TForm& form, std::vector<std::string>& titles, platform::WindowHandle handle)
+      : form_(form), titles_(titles), handle_(handle) {}
+  platform::WindowHandle handle() const override { return handle_; }
+  void changed(platform::Prop what) override {
+    if (what == platform::Prop::Title) titles_.push_back(form_.Application().Title());
+  }
+
+ private:
+  ui::TForm& form_;
+  std::vector<std::string>& titles_;
+  platform::WindowHandle handle_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Peer> SimPlatform::createFormPeer(ui::TForm& form) {
+  return std::make_unique<SimFormPeer>(form, titles, 0x1000 + 0x10 * ++formCount_);
+}
 
 SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this} {}
 

@@ -46,6 +46,8 @@ class SimPlatform : public platform::Clock,
   // Message boxes shown so far, oldest first; answers given in order, then the default.
   std::vector<MessageBoxCall> messageBoxes;
   std::deque<int> scriptedAnswers;
+  // Every application title shown on the main window's taskbar button, in order.
+  std::vector<std::string> titles;
   // Window-manager calls in the order made, as readable lines.
   std::vector<std::string> windowCalls;
   WindowState window(platform::WindowHandle h) const;
@@ -83,8 +85,8 @@ class SimPlatform : public platform::Clock,
   std::string pathSeparators() override { return separators; }
   std::string executableSuffix() override { return exeSuffix; }
   platform::TimeFormats timeFormats() override { return formats; }
-  // platform::PeerFactory: the model alone, no native widgets.
-  std::unique_ptr<platform::Peer> createFormPeer(ui::TForm&) override { return nullptr; }
+  // platform::PeerFactory: forms get a recording peer; controls live in the model alone.
+  std::unique_ptr<platform::Peer> createFormPeer(ui::TForm& form) override;
   std::unique_ptr<platform::Peer> createControlPeer(ui::TControl&) override { return nullptr; }
   // platform::EventLoop: tests drive events themselves, so run() returns at once.
   int run() override;
@@ -98,6 +100,7 @@ class SimPlatform : public platform::Clock,
   platform::LocalTime start_{2026, 12, 16, 10, 0, 0, 0};
   std::int64_t startSteady_ = 0;
   std::map<platform::WindowHandle, WindowState> windows_;
+  int formCount_ = 0;
 };
 
 }  // namespace sim
