@@ -35,27 +35,32 @@ void Tmainform::CreateComponents() {
 
 void Tmainform::CreateEventsPage() {
   eventspage = Place(Make<ui::TTabSheet>("eventspage", settingspgs), 0, 0, 233, 267, "[events]");
-  events1chk = Place(Make<ui::TCheckBox>("events1chk", eventspage), 8, 0, 217, 17, "[show message]");
+  events1chk =
+      Place(Make<ui::TCheckBox>("events1chk", eventspage), 8, 0, 217, 17, "[show message]");
   events1chk->SetChecked(true);
   events1edt = Place(Make<ui::TEdit>("events1edt", eventspage), 8, 16, 217, 21);
   events1edt->SetText("The time is over!");
-  events1gbx = Place(Make<ui::TGroupBox>("events1gbx", eventspage), 0, 56, 233, 86, "[sound options]");
+  events1gbx =
+      Place(Make<ui::TGroupBox>("events1gbx", eventspage), 0, 56, 233, 86, "[sound options]");
   events1lbl = Place(Make<ui::TLabel>("events1lbl", events1gbx), 160, 19, 56, 13, "[seconds]");
   events1rbt = Place(Make<ui::TRadioButton>("events1rbt", events1gbx), 8, 19, 81, 17, "[beep]");
   events1rbt->SetChecked(true);
-  events2rbt = Place(Make<ui::TRadioButton>("events2rbt", events1gbx), 8, 40, 217, 17, "[custom file]");
+  events2rbt =
+      Place(Make<ui::TRadioButton>("events2rbt", events1gbx), 8, 40, 217, 17, "[custom file]");
   events1spe = Place(Make<ui::TSpinEdit>("events1spe", events1gbx), 88, 16, 65, 22);
   events1spe->SetRange(1, 10);
   events1spe->SetValue(3);
   events2edt = Place(Make<ui::TEdit>("events2edt", events1gbx), 8, 56, 185, 21);
   events2edt->SetText("c:\\sound.wav");
   events1btn = Place(Make<ui::TBitBtn>("events1btn", events1gbx), 200, 55, 25, 22, "...");
-  events2gbx = Place(Make<ui::TGroupBox>("events2gbx", eventspage), 0, 144, 233, 93, "[system events]");
+  events2gbx =
+      Place(Make<ui::TGroupBox>("events2gbx", eventspage), 0, 144, 233, 93, "[system events]");
   events3chk = Place(Make<ui::TCheckBox>("events3chk", events2gbx), 8, 16, 217, 17, "[run app]");
   events3edt = Place(Make<ui::TEdit>("events3edt", events2gbx), 8, 32, 185, 21);
   events3edt->SetText("c:\\application.exe");
   events2btn = Place(Make<ui::TBitBtn>("events2btn", events2gbx), 200, 31, 25, 22, "...");
-  events4chk = Place(Make<ui::TCheckBox>("events4chk", events2gbx), 8, 56, 217, 17, "[break connect]");
+  events4chk =
+      Place(Make<ui::TCheckBox>("events4chk", events2gbx), 8, 56, 217, 17, "[break connect]");
   events5chk = Place(Make<ui::TCheckBox>("events5chk", events2gbx), 8, 72, 217, 17, "[shutdown]");
   events6chk = Place(Make<ui::TCheckBox>("events6chk", eventspage), 8, 244, 225, 17, "[autoexit]");
   events2chk = Place(Make<ui::TCheckBox>("events2chk", eventspage), 8, 40, 217, 17, "[play sound]");
@@ -67,20 +72,25 @@ void Tmainform::CreateOptionsPage() {
   const ui::TFont hint = SmallFont("Verdana", 9);
   optionspage = Place(Make<ui::TTabSheet>("optionspage", settingspgs), 0, 0, 233, 267, "[options]");
   Bevel1 = Place(Make<ui::TBevel>("Bevel1", optionspage), 0, 222, 232, 2);
-  optionsviewgbx = Place(Make<ui::TGroupBox>("optionsviewgbx", optionspage), 0, 0, 233, 204, "[view]");
+  optionsviewgbx =
+      Place(Make<ui::TGroupBox>("optionsviewgbx", optionspage), 0, 0, 233, 204, "[view]");
   Image1 = Place(Make<ui::TImage>("Image1", optionsviewgbx), 8, 16, 32, 32);
   Image1->Picture = "options";
   Image1->Transparent = true;
   p3pblbl = Place(Make<ui::TLabel>("p3pblbl", optionsviewgbx), 48, 12, 177, 37);
   p3pblbl->WordWrap = true;
   p3pblbl->SetFont(hint);
-  options1chk = Place(Make<ui::TCheckBox>("options1chk", optionsviewgbx), 8, 48, 217, 17, "[always on top]");
+  options1chk =
+      Place(Make<ui::TCheckBox>("options1chk", optionsviewgbx), 8, 48, 217, 17, "[always on top]");
   options1chk->SetChecked(true);
-  options2chk = Place(Make<ui::TCheckBox>("options2chk", optionsviewgbx), 8, 64, 217, 17, "[show in (0; 0)]");
+  options2chk =
+      Place(Make<ui::TCheckBox>("options2chk", optionsviewgbx), 8, 64, 217, 17, "[show in (0; 0)]");
   options2chk->SetChecked(true);
-  options3chk = Place(Make<ui::TCheckBox>("options3chk", optionsviewgbx), 8, 80, 217, 17, "[show header]");
+  options3chk =
+      Place(Make<ui::TCheckBox>("options3chk", optionsviewgbx), 8, 80, 217, 17, "[show header]");
   options3chk->SetChecked(true);
-  timerevents1gbx = Place(Make<ui::TGroupBox>("timerevents1gbx", optionsviewgbx), 2, 100, 229, 53, "[bar width]");
+  timerevents1gbx =
+      Place(Make<ui::TGroupBox>("timerevents1gbx", optionsviewgbx), 2, 100, 229, 53, "[bar width]");
   ui::TLabel** widthScale[] = {&Label2, &Label3, &Label4, &Label5, &Label6};
   const int widthX[] = {45, 77, 111, 145, 178};
   for (int i = 0; i < 5; ++i) {
@@ -110,7 +120,8 @@ void Tmainform::CreateOptionsPage() {
   options2trk->SetRange(0, 4);
   options2trk->SetPosition(0);
   options2trk->ThumbLength = 10;
-  options4chk = Place(Make<ui::TCheckBox>("options4chk", optionspage), 8, 204, 225, 17, "[start immideatly]");
+  options4chk =
+      Place(Make<ui::TCheckBox>("options4chk", optionspage), 8, 204, 225, 17, "[start immideatly]");
   alarmpgbx = Place(Make<ui::TGroupBox>("alarmpgbx", optionspage), 0, 234, 233, 33);
   ui::TFont red = SmallFont("Verdana", 11);
   red.Color = ui::clRed;
@@ -129,17 +140,22 @@ void Tmainform::CreateHelpPage() {
   const ui::TFont hint = SmallFont("Verdana", 9);
   helppage = Place(Make<ui::TTabSheet>("helppage", settingspgs), 0, 0, 233, 267, "[about]");
   about3btn = Place(Make<ui::TButton>("about3btn", helppage), 0, 239, 232, 25);
-  p3chk1gbx = Place(Make<ui::TGroupBox>("p3chk1gbx", helppage), 0, 80, 233, 73, "[Programm parameter]");
+  p3chk1gbx =
+      Place(Make<ui::TGroupBox>("p3chk1gbx", helppage), 0, 80, 233, 73, "[Programm parameter]");
   p3chk1lbl = Place(Make<ui::TLabel>("p3chk1lbl", p3chk1gbx), 8, 15, 217, 37);
   p3chk1lbl->WordWrap = true;
   p3chk1lbl->SetFont(hint);
-  options5chk = Place(Make<ui::TCheckBox>("options5chk", p3chk1gbx), 8, 52, 217, 17, "[minimize on start]");
-  p3btn1gbx = Place(Make<ui::TGroupBox>("p3btn1gbx", helppage), 0, 160, 233, 73, "[Restore default options]");
+  options5chk =
+      Place(Make<ui::TCheckBox>("options5chk", p3chk1gbx), 8, 52, 217, 17, "[minimize on start]");
+  p3btn1gbx = Place(Make<ui::TGroupBox>("p3btn1gbx", helppage), 0, 160, 233, 73,
+                    "[Restore default options]");
   p3btn1lbl = Place(Make<ui::TLabel>("p3btn1lbl", p3btn1gbx), 8, 15, 217, 23);
   p3btn1lbl->WordWrap = true;
   p3btn1lbl->SetFont(hint);
-  optionsrestorebtn = Place(Make<ui::TButton>("optionsrestorebtn", p3btn1gbx), 75, 42, 153, 25, "[restore]");
-  p3langgbx = Place(Make<ui::TGroupBox>("p3langgbx", helppage), 0, 0, 233, 81, "[You can choose language]");
+  optionsrestorebtn =
+      Place(Make<ui::TButton>("optionsrestorebtn", p3btn1gbx), 75, 42, 153, 25, "[restore]");
+  p3langgbx =
+      Place(Make<ui::TGroupBox>("p3langgbx", helppage), 0, 0, 233, 81, "[You can choose language]");
   optionslnglbl = Place(Make<ui::TLabel>("optionslnglbl", p3langgbx), 4, 58, 62, 13, "[language]");
   p3langlbl = Place(Make<ui::TLabel>("p3langlbl", p3langgbx), 8, 15, 217, 37);
   p3langlbl->WordWrap = true;
@@ -159,12 +175,14 @@ void Tmainform::CreateTimerGroup() {
                            "15 minutes", "20 minutes", "30 minutes", "45 minutes", "1 hour",
                            "1,5 hours", "2 hours", "3 hours", "5 hours", "12 hours", "24 hours"});
   timertimelist->SetItemIndex(0);
-  timerstartbtn = Place(Make<ui::TBitBtn>("timerstartbtn", timergbx), 96, 67, 137, 25, "[start timer]");
+  timerstartbtn =
+      Place(Make<ui::TBitBtn>("timerstartbtn", timergbx), 96, 67, 137, 25, "[start timer]");
   timerstartbtn->Default = true;
   timercustchk = Place(Make<ui::TRadioButton>("timercustchk", timergbx), 8, 41, 97, 17, "[custom]");
   timerssedt = Place(Make<ui::TEdit>("timerssedt", timergbx), 192, 38, 41, 21);
   timerssedt->SetMaxLength(2);
-  timerstandchk = Place(Make<ui::TRadioButton>("timerstandchk", timergbx), 8, 16, 80, 17, "[standard]");
+  timerstandchk =
+      Place(Make<ui::TRadioButton>("timerstandchk", timergbx), 8, 16, 80, 17, "[standard]");
   timerstandchk->SetChecked(true);
   timerhhedt = Place(Make<ui::TEdit>("timerhhedt", timergbx), 96, 38, 41, 21);
   timerhhedt->SetMaxLength(2);
@@ -182,7 +200,8 @@ void Tmainform::CreateAlarmGroup() {
   alarmtimelbl->Transparent = false;
   alarmtimelbl->SetFont(clock);
   alarmtimelbl->SetColor(ui::clSilver);
-  alarmstartbtn = Place(Make<ui::TBitBtn>("alarmstartbtn", alramgbx), 96, 67, 137, 25, "[start alarm]");
+  alarmstartbtn =
+      Place(Make<ui::TBitBtn>("alarmstartbtn", alramgbx), 96, 67, 137, 25, "[start alarm]");
   alarmstartbtn->Default = true;
   alarmhhedt = Place(Make<ui::TEdit>("alarmhhedt", alramgbx), 48, 34, 41, 21);
   alarmhhedt->SetMaxLength(2);
@@ -211,7 +230,8 @@ void Tmainform::CreateSecondGroup() {
   second1img->Picture = "stopwatch";
   second1img->Transparent = true;
   second1img->SetCursor(ui::TCursor::crHandPoint);
-  secondstartbtn = Place(Make<ui::TBitBtn>("secondstartbtn", secondgbx), 96, 67, 137, 25, "[start second]");
+  secondstartbtn =
+      Place(Make<ui::TBitBtn>("secondstartbtn", secondgbx), 96, 67, 137, 25, "[start second]");
   secondstartbtn->Default = true;
   ui::TEdit** fields[] = {&secondhhedt, &secondmmedt, &secondssedt, &secondmsedt};
   const char* names[] = {"secondhhedt", "secondmmedt", "secondssedt", "secondmsedt"};
@@ -245,7 +265,8 @@ void Tmainform::CreateTopRowAndNonVisual() {
   timer2 = Make<ui::TTimer>("timer2");
   timer2->SetEnabled(false);
   fileopen = Make<ui::TOpenDialog>("fileopen");
-  fileopen->Filter = "Execute Files (*.exe;*.com;)|*.exe;*.com|EXE Files (*.exe)|*.exe|COM Files (*.com)|*.com";
+  fileopen->Filter =
+      "Execute Files (*.exe;*.com;)|*.exe;*.com|EXE Files (*.exe)|*.exe|COM Files (*.com)|*.com";
   timer4 = Make<ui::TTimer>("timer4");
   soundopen = Make<ui::TOpenDialog>("soundopen");
   soundopen->Filter = "WAV Files (*.wav)|*.wav;";

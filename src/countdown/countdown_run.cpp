@@ -35,7 +35,8 @@ void Tmainform::timerstartbtnClick(ui::TObject*) {
     TimerStartProc();
   };
   const int item = timertimelist->ItemIndex();
-  if (timerstandchk->Checked() && item >= 0 && item < static_cast<int>(std::size(kStandardSeconds))) {
+  if (timerstandchk->Checked() && item >= 0 &&
+      item < static_cast<int>(std::size(kStandardSeconds))) {
     start(kStandardSeconds[item]);
   }
   if (timercustchk->Checked()) {
@@ -62,7 +63,8 @@ void Tmainform::TimerStartProc() {
     SetHeight(BarHeight + kFramedBarExtra);
     progressbar->SetHeight(BarHeight);
     timerstopbtn->SetHeight(BarHeight);
-    if (const char* caption = captions::BarCaption(optionslnglist->ItemIndex())) SetCaption(caption);
+    if (const char* caption = captions::BarCaption(optionslnglist->ItemIndex()))
+      SetCaption(caption);
   } else {
     SetBorderStyle(ui::TFormBorderStyle::bsNone);
     SetHeight(BarHeight + kFramelessBarExtra);
@@ -78,10 +80,12 @@ void Tmainform::TimerStartProc() {
   timer1->SetEnabled(true);
   auto& windows = Application().Platform().windows;
   if (options1chk->Checked()) {
-    windows.setWindowPos(Handle(), platform::kHwndTopmost, Left(), Top(), Width(), Height(), kZOrderOnly);
+    windows.setWindowPos(Handle(), platform::kHwndTopmost, Left(), Top(), Width(), Height(),
+                         kZOrderOnly);
   }
   const int transparency = options2trk->Position();
-  if (transparency >= 1 && transparency <= 4) SetBlend(static_cast<std::uint8_t>(255 - 51 * transparency), Handle());
+  if (transparency >= 1 && transparency <= 4)
+    SetBlend(static_cast<std::uint8_t>(255 - 51 * transparency), Handle());
 }
 
 void Tmainform::CheckBarWidth() {
@@ -132,5 +136,6 @@ void Tmainform::timerstopbtnClick(ui::TObject*) {
   timer1->SetEnabled(false);
   timer2->SetEnabled(false);
   SetBlend(255, Handle());
-  Application().Platform().windows.setWindowPos(Handle(), platform::kHwndNoTopmost, 0, 0, 0, 0, kZOrderOnly);
+  Application().Platform().windows.setWindowPos(Handle(), platform::kHwndNoTopmost, 0, 0, 0, 0,
+                                                kZOrderOnly);
 }

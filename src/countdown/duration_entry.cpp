@@ -31,6 +31,10 @@ void Tmainform::timerssedtKeyPress(ui::TObject*, char32_t& Key) {
   ui::Abort();
 }
 
-void Tmainform::timerssedtClick(ui::TObject*) { timercustchk->SetChecked(true); }
+void Tmainform::timerssedtClick(ui::TObject*) {
+  timercustchk->SetChecked(true);
+}
 
-void Tmainform::timertimelistClick(ui::TObject*) { timerstandchk->SetChecked(true); }
+void Tmainform::timertimelistClick(ui::TObject*) {
+  timerstandchk->SetChecked(true);
+}

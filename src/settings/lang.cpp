@@ -9,10 +9,14 @@ namespace {
 // Applies one table, step by step in its order.
 void ApplyTable(Tmainform& form, int language) {
   const std::map<std::string, std::string Tmainform::*> unitStrings = {
-      {"AppTitleText", &Tmainform::AppTitleText},   {"MainCaptionText", &Tmainform::MainCaptionText},
-      {"TimeLeftSuffix", &Tmainform::TimeLeftSuffix}, {"UptimeLabelText", &Tmainform::UptimeLabelText},
-      {"DaySuffix", &Tmainform::DaySuffix},         {"HourSuffix", &Tmainform::HourSuffix},
-      {"MinuteSuffix", &Tmainform::MinuteSuffix},   {"SecondSuffix", &Tmainform::SecondSuffix},
+      {"AppTitleText", &Tmainform::AppTitleText},
+      {"MainCaptionText", &Tmainform::MainCaptionText},
+      {"TimeLeftSuffix", &Tmainform::TimeLeftSuffix},
+      {"UptimeLabelText", &Tmainform::UptimeLabelText},
+      {"DaySuffix", &Tmainform::DaySuffix},
+      {"HourSuffix", &Tmainform::HourSuffix},
+      {"MinuteSuffix", &Tmainform::MinuteSuffix},
+      {"SecondSuffix", &Tmainform::SecondSuffix},
   };
   for (const captions::Step& step : captions::kCaptionTable) {
     const std::string target = step.target;
@@ -36,9 +40,13 @@ void Tmainform::CheckLang() {
   if (optionslnglist->ItemIndex() == captions::kRussian) RusLang();
 }
 
-void Tmainform::EngLang() { ApplyTable(*this, captions::kEnglish); }
+void Tmainform::EngLang() {
+  ApplyTable(*this, captions::kEnglish);
+}
 
-void Tmainform::RusLang() { ApplyTable(*this, captions::kRussian); }
+void Tmainform::RusLang() {
+  ApplyTable(*this, captions::kRussian);
+}
 
 void Tmainform::optionslnglistChange(ui::TObject*) {
   CheckLang();

@@ -16,7 +16,9 @@ void TApplication::SetTitle(const std::string& title) {
   if (mainForm_) mainForm_->TitleChanged();
 }
 
-std::string TApplication::ExeName() const { return platform_.environment.executablePath(); }
+std::string TApplication::ExeName() const {
+  return platform_.environment.executablePath();
+}
 
 int TApplication::Run() {
   if (terminated_ || !mainForm_) return 0;
@@ -42,8 +44,7 @@ void TApplication::ShowException(const Exception& error) {
   std::string message = error.Message();
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
   platform::WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
-  platform_.dialogs.messageBox(owner, message, title_,
-                               platform::kMbOk | platform::kMbIconError);
+  platform_.dialogs.messageBox(owner, message, title_, platform::kMbOk | platform::kMbIconError);
 }
 
 }  // namespace ui

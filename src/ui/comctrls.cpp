@@ -69,7 +69,9 @@ int TGauge::PercentDone() const {
   return static_cast<int>((static_cast<long long>(progress_) - min_) * 100 / span);
 }
 
-std::string TGauge::ProgressText() const { return Format("%d%%", {PercentDone()}); }
+std::string TGauge::ProgressText() const {
+  return Format("%d%%", {PercentDone()});
+}
 
 std::vector<TTabSheet*> TPageControl::Pages() const {
   std::vector<TTabSheet*> pages;

@@ -58,7 +58,9 @@ void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TControl::AttachPeer(std::unique_ptr<platform::Peer> peer) { peer_ = std::move(peer); }
+void TControl::AttachPeer(std::unique_ptr<platform::Peer> peer) {
+  peer_ = std::move(peer);
+}
 
 bool TControl::SetTextValue(const std::string& v) {
   if (v == text_) return false;

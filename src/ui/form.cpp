@@ -54,7 +54,8 @@ int TForm::ClientHeight() const {
 
 void TForm::SetClientSize(int width, int height) {
   bool framed = borderStyle_ == TFormBorderStyle::bsSingle;
-  SetBounds(Left(), Top(), width + (framed ? kFrameWidth : 0), height + (framed ? kFrameHeight : 0));
+  SetBounds(Left(), Top(), width + (framed ? kFrameWidth : 0),
+            height + (framed ? kFrameHeight : 0));
 }
 
 platform::WindowHandle TForm::Handle() const {

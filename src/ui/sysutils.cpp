@@ -49,7 +49,9 @@ std::string Format(const std::string& pattern, std::initializer_list<FormatArg> 
   return out;
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+  return std::to_string(value);
+}
 
 bool TryStrToInt(const std::string& text, int& value) {
   std::size_t i = 0;
@@ -87,7 +89,8 @@ bool TryStrToInt(const std::string& text, int& value) {
 
 int StrToInt(const std::string& text) {
   int value = 0;
-  if (!TryStrToInt(text, value)) throw Exception(Format("'%s' is not a valid integer value", {text}));
+  if (!TryStrToInt(text, value))
+    throw Exception(Format("'%s' is not a valid integer value", {text}));
   return value;
 }
 
@@ -141,7 +144,8 @@ class TimeScanner {
     SkipBlanks();
     std::size_t start = pos_;
     value = 0;
-    while (pos_ < s_.size() && pos_ - start < 4 && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+    while (pos_ < s_.size() && pos_ - start < 4 &&
+           std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
       value = value * 10 + (s_[pos_++] - '0');
     }
     return pos_ > start;
@@ -157,8 +161,9 @@ class TimeScanner {
   // 1 for the morning mark, 2 for the afternoon mark, 0 for none.
   int ScanAmPm() {
     SkipBlanks();
-    for (const auto& [word, kind] : {std::pair{f_.timeAMString, 1}, std::pair{f_.timePMString, 2},
-                                     std::pair{std::string("AM"), 1}, std::pair{std::string("PM"), 2}}) {
+    for (const auto& [word, kind] :
+         {std::pair{f_.timeAMString, 1}, std::pair{f_.timePMString, 2},
+          std::pair{std::string("AM"), 1}, std::pair{std::string("PM"), 2}}) {
       if (StartsWithNoCase(s_, pos_, word)) {
         pos_ += word.size();
         return kind;

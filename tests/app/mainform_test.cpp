@@ -108,12 +108,11 @@ TEST_F(MainFormLayoutTest, OwnsAllComponentsWithTheirKindsParentsAndPlaces) {
       {"timerlist", "TComboBox", "mainform", 1, 0, 240, 22},
       {"ListBox1", "TListBox", "mainform", 500, 500, 0, 0},
   };
-  const char* nonVisual[][2] = {{"timer3", "TAccuTimer"}, {"timer1", "TTimer"},
-                                {"timer2", "TTimer"},     {"fileopen", "TOpenDialog"},
-                                {"timer4", "TTimer"},     {"soundopen", "TOpenDialog"},
-                                {"alarm1", "TRealAlarm"}, {"alarmpopup", "TPopupMenu"},
-                                {"Show1", "TMenuItem"},   {"Hide1", "TMenuItem"},
-                                {"Close1", "TMenuItem"}};
+  const char* nonVisual[][2] = {
+      {"timer3", "TAccuTimer"},    {"timer1", "TTimer"},         {"timer2", "TTimer"},
+      {"fileopen", "TOpenDialog"}, {"timer4", "TTimer"},         {"soundopen", "TOpenDialog"},
+      {"alarm1", "TRealAlarm"},    {"alarmpopup", "TPopupMenu"}, {"Show1", "TMenuItem"},
+      {"Hide1", "TMenuItem"},      {"Close1", "TMenuItem"}};
   EXPECT_EQ(form->ComponentCount(), 101);
   ASSERT_EQ(std::size(rows) + std::size(nonVisual), 101u);
   std::set<std::string> names;
@@ -175,9 +174,9 @@ TEST_F(MainFormLayoutTest, StartsWithTheStatesOfAFirstStart) {
                             form->options2chk, form->options3chk}) {
     EXPECT_TRUE(on->Checked()) << on->Name();
   }
-  for (ui::TCheckBox* off : {form->events3chk, form->events4chk, form->events5chk,
-                             form->events6chk, form->options4chk, form->options5chk,
-                             form->alarm1chk, form->alarmxchk}) {
+  for (ui::TCheckBox* off :
+       {form->events3chk, form->events4chk, form->events5chk, form->events6chk, form->options4chk,
+        form->options5chk, form->alarm1chk, form->alarmxchk}) {
     EXPECT_FALSE(off->Checked()) << off->Name();
   }
   EXPECT_EQ(form->timerhhedt->MaxLength(), 2);

@@ -11,8 +11,12 @@ TEST_F(DurationEntryTest, CustomFieldsAddUpWithoutNormalising) {
   struct Case {
     const char *h, *m, *s;
     int seconds;
-  } cases[] = {{"1", "", "5", 3605},    {"", "90", "90", 5490},    {"", "", "", 0},
-               {"0", "00", "0", 0},     {"99", "99", "99", 362439}, {"-1", "30", "", -1800},
+  } cases[] = {{"1", "", "5", 3605},
+               {"", "90", "90", 5490},
+               {"", "", "", 0},
+               {"0", "00", "0", 0},
+               {"99", "99", "99", 362439},
+               {"-1", "30", "", -1800},
                {"999999", "0", "0", 2147483647}};
   for (const Case& c : cases) {
     form->timerhhedt->SetText(c.h);
@@ -37,8 +41,8 @@ TEST_F(DurationEntryTest, AFieldThatIsNoNumberKeepsThePreviousTotalAndStartsNoth
 }
 
 TEST_F(DurationEntryTest, OnlyDigitsAndBackspaceCanBeTypedAndTwoAtMost) {
-  for (ui::TEdit* field : {form->timerhhedt, form->timermmedt, form->timerssedt,
-                           form->alarmhhedt, form->alarmmmedt}) {
+  for (ui::TEdit* field :
+       {form->timerhhedt, form->timermmedt, form->timerssedt, form->alarmhhedt, form->alarmmmedt}) {
     for (char32_t key : {U'a', U'-', U'+', U' ', U'\t', U'\r', U'٣', U'5', U'x', U'9', U'1'}) {
       field->TypeKey(key);
     }

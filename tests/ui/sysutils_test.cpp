@@ -12,9 +12,16 @@ TEST(StrToIntTest, AcceptsWhatTheClassLibraryAccepts) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"0", 0},       {"05", 5},          {"99", 99},          {"  7", 7},
-               {"-12", -12},   {"+3", 3},          {"$1F", 31},         {"0x10", 16},
-               {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+  } cases[] = {{"0", 0},
+               {"05", 5},
+               {"99", 99},
+               {"  7", 7},
+               {"-12", -12},
+               {"+3", 3},
+               {"$1F", 31},
+               {"0x10", 16},
+               {"2147483647", 2147483647},
+               {"-2147483648", -2147483647 - 1}};
   for (const Case& c : cases) EXPECT_EQ(ui::StrToInt(c.text), c.value) << c.text;
 }
 
@@ -29,16 +36,20 @@ TEST(StrToIntTest, RefusesOtherTextWithTheFieldTextInTheMessage) {
   }
 }
 
-platform::TimeFormats TwentyFourHour() { return {"hh:nn:ss", "AM", "PM", ':'}; }
-platform::TimeFormats TwelveHour() { return {"h:nn:ss ampm", "AM", "PM", ':'}; }
+platform::TimeFormats TwentyFourHour() {
+  return {"hh:nn:ss", "AM", "PM", ':'};
+}
+platform::TimeFormats TwelveHour() {
+  return {"h:nn:ss ampm", "AM", "PM", ':'};
+}
 
 TEST(StrToTimeTest, ReadsHourMinuteSecondWithOptionalHalfOfDay) {
   struct Case {
     const char* text;
     int h, m, s;
-  } cases[] = {{"7", 7, 0, 0},          {"7:05", 7, 5, 0},     {"23:59:59", 23, 59, 59},
-               {"12:00 AM", 0, 0, 0},   {"12:00PM", 12, 0, 0}, {"1:30:15 pm", 13, 30, 15},
-               {"PM 3:04", 15, 4, 0},   {" 9 : 41 ", 9, 41, 0}, {"11am", 11, 0, 0}};
+  } cases[] = {{"7", 7, 0, 0},        {"7:05", 7, 5, 0},      {"23:59:59", 23, 59, 59},
+               {"12:00 AM", 0, 0, 0}, {"12:00PM", 12, 0, 0},  {"1:30:15 pm", 13, 30, 15},
+               {"PM 3:04", 15, 4, 0}, {" 9 : 41 ", 9, 41, 0}, {"11am", 11, 0, 0}};
   for (const Case& c : cases) {
     ui::TimeParts t = ui::DecodeTime(ui::StrToTime(c.text, TwentyFourHour()));
     EXPECT_EQ(t.hour, c.h) << c.text;
@@ -48,7 +59,8 @@ TEST(StrToTimeTest, ReadsHourMinuteSecondWithOptionalHalfOfDay) {
 }
 
 TEST(StrToTimeTest, RefusesTextThatIsNoTimeOfDay) {
-  for (const char* text : {"", "24:00", "7:60", "7:00:60", "13 PM", "7:", "x", "7:00 XM", "1:2:3:4"}) {
+  for (const char* text :
+       {"", "24:00", "7:60", "7:00:60", "13 PM", "7:", "x", "7:00 XM", "1:2:3:4"}) {
     try {
       ui::StrToTime(text, TwentyFourHour());
       ADD_FAILURE() << "accepted '" << text << "'";
@@ -67,8 +79,8 @@ TEST(FormatTimeTest, FollowsThePictureAndTheUsersTimeFormat) {
     const char* text;
   } cases[] = {
       {"hh:mm:ss AM/PM", morning, "12:00:59 AM"}, {"hh:mm:ss AM/PM", evening, "09:07:03 PM"},
-      {"h:nn:ss", evening, "21:07:03"},          {"hh:nn:ss.zzz", evening, "21:07:03.250"},
-      {"h:nn am/pm", evening, "9:07 pm"},        {"'at' h:nn", morning, "at 0:00"},
+      {"h:nn:ss", evening, "21:07:03"},           {"hh:nn:ss.zzz", evening, "21:07:03.250"},
+      {"h:nn am/pm", evening, "9:07 pm"},         {"'at' h:nn", morning, "at 0:00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ui::FormatDateTime(c.picture, c.time, TwentyFourHour()), c.text) << c.picture;
@@ -88,8 +100,8 @@ TEST(FormatTimeTest, SecondsToTimeDropsWholeDays) {
   struct Case {
     std::uint32_t seconds;
     int h, m, s;
-  } cases[] = {{59, 0, 0, 59}, {3605, 1, 0, 5}, {86399, 23, 59, 59}, {86400, 0, 0, 0},
-               {356399, 2, 59, 59}, {4294967295u, 6, 28, 15}};
+  } cases[] = {{59, 0, 0, 59},   {3605, 1, 0, 5},     {86399, 23, 59, 59},
+               {86400, 0, 0, 0}, {356399, 2, 59, 59}, {4294967295u, 6, 28, 15}};
   for (const Case& c : cases) {
     ui::TimeParts t = ui::DecodeTime(Tmainform::SecondsToTime(c.seconds));
     EXPECT_EQ(t.hour, c.h) << c.seconds;

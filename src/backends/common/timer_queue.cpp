@@ -9,7 +9,9 @@ platform::TimerId TimerQueue::start(std::int64_t nowMs, std::uint32_t intervalMs
   return id;
 }
 
-void TimerQueue::stop(platform::TimerId id) { timers_.erase(id); }
+void TimerQueue::stop(platform::TimerId id) {
+  timers_.erase(id);
+}
 
 std::optional<std::int64_t> TimerQueue::nextDue() const {
   std::optional<std::int64_t> best;
@@ -23,7 +25,8 @@ void TimerQueue::fireDue(std::int64_t nowMs) {
   for (;;) {
     auto earliest = timers_.end();
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-      if (it->second.due <= nowMs && (earliest == timers_.end() || it->second.due < earliest->second.due)) {
+      if (it->second.due <= nowMs &&
+          (earliest == timers_.end() || it->second.due < earliest->second.due)) {
         earliest = it;
       }
     }

@@ -15,7 +15,8 @@ namespace backends {
 
 class TimerQueue {
  public:
-  platform::TimerId start(std::int64_t nowMs, std::uint32_t intervalMs, std::function<void()> onTick);
+  platform::TimerId start(std::int64_t nowMs, std::uint32_t intervalMs,
+                          std::function<void()> onTick);
   void stop(platform::TimerId id);
   // Delivers every tick due at or before nowMs. A tick handler may start and stop timers;
   // a stopped timer gets no further tick.

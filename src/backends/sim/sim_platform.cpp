@@ -52,7 +52,8 @@ void SimPlatform::setLocalTime(const platform::LocalTime& t) {
 platform::LocalTime SimPlatform::localTime() {
   // Days are not rolled over: tests that cross midnight set the time themselves.
   std::int64_t ms = (((start_.hour * 60LL + start_.minute) * 60 + start_.second) * 1000 +
-                     start_.millisecond + (now_ - startSteady_)) % 86400000;
+                     start_.millisecond + (now_ - startSteady_)) %
+                    86400000;
   platform::LocalTime t = start_;
   t.hour = static_cast<int>(ms / 3600000);
   t.minute = static_cast<int>(ms / 60000 % 60);
@@ -69,9 +70,13 @@ platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, std::functio
   return queue_.start(now_, intervalMs, std::move(onTick));
 }
 
-void SimPlatform::stopTimer(platform::TimerId id) { queue_.stop(id); }
+void SimPlatform::stopTimer(platform::TimerId id) {
+  queue_.stop(id);
+}
 
-std::size_t SimPlatform::runningTimers() const { return queue_.size(); }
+std::size_t SimPlatform::runningTimers() const {
+  return queue_.size();
+}
 
 int SimPlatform::messageBox(platform::WindowHandle owner, const std::string& text,
                             const std::string& caption, unsigned flags) {
