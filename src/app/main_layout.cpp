@@ -17,6 +17,18 @@ ui::TFont SmallFont(const std::string& name, int pixels) {
   return f;
 }
 
+// The status line on top of a mode group: centred black text on silver.
+ui::TLabel* StatusLine(ui::TLabel* label) {
+  Place(label, 3, 8, 234, 13, "loading...");
+  ui::TFont font;
+  font.Color = ui::clBlack;
+  label->Alignment = ui::TAlignment::taCenter;
+  label->Transparent = false;
+  label->SetFont(font);
+  label->SetColor(ui::clSilver);
+  return label;
+}
+
 }  // namespace
 
 void Tmainform::CreateComponents() {
@@ -189,17 +201,11 @@ void Tmainform::CreateTimerGroup() {
 }
 
 void Tmainform::CreateAlarmGroup() {
-  ui::TFont clock;
-  clock.Color = ui::clBlack;
   alramgbx = Place(Make<ui::TGroupBox>("alramgbx", this), 1, 20, 240, 101);
   alramgbx->Hide();
   alarm2lbl = Place(Make<ui::TLabel>("alarm2lbl", alramgbx), 3, 38, 42, 13, "[date]");
   alarm2lbl->Alignment = ui::TAlignment::taRightJustify;
-  alarmtimelbl = Place(Make<ui::TLabel>("alarmtimelbl", alramgbx), 3, 8, 234, 13, "loading...");
-  alarmtimelbl->Alignment = ui::TAlignment::taCenter;
-  alarmtimelbl->Transparent = false;
-  alarmtimelbl->SetFont(clock);
-  alarmtimelbl->SetColor(ui::clSilver);
+  alarmtimelbl = StatusLine(Make<ui::TLabel>("alarmtimelbl", alramgbx));
   alarmstartbtn =
       Place(Make<ui::TBitBtn>("alarmstartbtn", alramgbx), 96, 67, 137, 25, "[start alarm]");
   alarmstartbtn->Default = true;
@@ -217,15 +223,9 @@ void Tmainform::CreateAlarmGroup() {
 }
 
 void Tmainform::CreateSecondGroup() {
-  ui::TFont clock;
-  clock.Color = ui::clBlack;
   secondgbx = Place(Make<ui::TGroupBox>("secondgbx", this), 1, 20, 240, 101);
   secondgbx->Hide();
-  windownslbl = Place(Make<ui::TLabel>("windownslbl", secondgbx), 3, 8, 234, 13, "loading...");
-  windownslbl->Alignment = ui::TAlignment::taCenter;
-  windownslbl->Transparent = false;
-  windownslbl->SetFont(clock);
-  windownslbl->SetColor(ui::clSilver);
+  windownslbl = StatusLine(Make<ui::TLabel>("windownslbl", secondgbx));
   second1img = Place(Make<ui::TImage>("second1img", secondgbx), 10, 28, 32, 32);
   second1img->Picture = "stopwatch";
   second1img->Transparent = true;
