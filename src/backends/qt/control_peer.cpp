@@ -1,0 +1,69 @@
+#include "backends/qt/control_peer.h"
+
+#include <QSignalBlocker>
+
+#include "backends/qt/widget_style.h"
+#include "ui/form.h"
+
+namespace qtbackend {
+
+QWidget* WidgetOf(const ui::TControl& control) {
+  auto* peer = dynamic_cast<NativePeer*>(control.Peer());
+  return peer ? peer->widget() : nullptr;
+}
+
+QWidget* ContainerOf(const ui::TControl& control) {
+  auto* peer = dynamic_cast<NativePeer*>(control.Peer());
+  return peer ? peer->container() : nullptr;
+}
+
+ControlPeer::ControlPeer(ui::TControl& control, QWidget* widget)
+    : control_(control), widget_(widget) {}
+
+ControlPeer::~ControlPeer() {
+  delete widget_.data();
+}
+
+void ControlPeer::changed(platform::Prop what) {
+  if (!widget_) return;
+  const QSignalBlocker block(widget_.data());
+  apply(what);
+}
+
+void ControlPeer::syncAll() {
+  using platform::Prop;
+  for (Prop p : {Prop::Font, Prop::Items, Prop::Range, Prop::Caption, Prop::Text, Prop::ItemIndex,
+                 Prop::Position, Prop::Progress, Prop::Checked, Prop::ReadOnly, Prop::ActivePage,
+                 Prop::Enabled, Prop::Bounds, Prop::Visible}) {
+    changed(p);
+  }
+}
+
+void ControlPeer::apply(platform::Prop what) {
+  switch (what) {
+    case platform::Prop::Bounds:
+      widget_->setGeometry(control_.Left(), control_.Top(), std::max(0, control_.Width()),
+                           std::max(0, control_.Height()));
+      break;
+    case platform::Prop::Visible:
+      widget_->setVisible(control_.Visible());
+      break;
+    case platform::Prop::Enabled:
+      widget_->setEnabled(control_.Enabled());
+      break;
+    case platform::Prop::Font:
+      ApplyFontAndColor(*widget_, control_, fillsBackground());
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlPeer::userInput(const std::function<void()>& input, platform::Prop resync) {
+  // The model may refuse or change what the user did; the widget shows the model after it.
+  QPointer<QWidget> alive(widget_);
+  control_.Owner().Application().HandleEvent(input);
+  if (alive) changed(resync);
+}
+
+}  // namespace qtbackend

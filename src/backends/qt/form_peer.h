@@ -1,0 +1,46 @@
+// The peer of a form: a top-level window whose client area holds the form's controls.
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+
+#include "backends/qt/native_peer.h"
+#include "backends/qt/window_manager.h"
+#include "ui/form.h"
+
+namespace qtbackend {
+
+class FormWindow;
+
+class QtFormPeer final : public ui::FormPeer, public NativePeer {
+ public:
+  QtFormPeer(ui::TForm& form, QtWindowManager& windows);
+  ~QtFormPeer() override;
+
+  void changed(platform::Prop what) override;
+  platform::WindowHandle handle() const override { return handle_; }
+  QWidget* widget() const override;
+
+  // Applies every property of the model at once.
+  void syncAll();
+  // The window moved; reports a move that the model did not ask for.
+  void windowMoved();
+  void windowStateChanged();
+
+ private:
+  void applyGeometry();
+  void applyVisible();
+  void applyFlags();
+  void applyTitle();
+
+  ui::TForm& form_;
+  QtWindowManager& windows_;
+  QPointer<FormWindow> window_;
+  platform::WindowHandle handle_ = 0;
+  // Places asked of the window manager whose move notices have not come back yet.
+  std::deque<QPoint> pendingMoves_;
+};
+
+}  // namespace qtbackend

@@ -1,0 +1,34 @@
+#include "backends/qt/gauge_widget.h"
+
+#include <QPainter>
+
+#include "backends/qt/widget_style.h"
+
+namespace qtbackend {
+
+void GaugeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect outer = rect();
+  painter.fillRect(outer, ColorOf(gauge_.BackColor));
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(outer.adjusted(0, 0, -1, -1));
+
+  const QRect inner = outer.adjusted(1, 1, -1, -1);
+  const long long span = static_cast<long long>(gauge_.MaxValue()) - gauge_.MinValue();
+  const long long done = static_cast<long long>(gauge_.Progress()) - gauge_.MinValue();
+  const int barWidth = span > 0 ? static_cast<int>(inner.width() * done / span) : 0;
+  const QRect bar(inner.left(), inner.top(), barWidth, inner.height());
+  painter.fillRect(bar, ColorOf(gauge_.ForeColor));
+
+  if (!gauge_.ShowText) return;
+  // The text reads in the back colour where it lies over the bar.
+  const QString text = ToQt(gauge_.ProgressText());
+  painter.setFont(font());
+  painter.setPen(ColorOf(gauge_.ForeColor));
+  painter.drawText(inner, Qt::AlignCenter, text);
+  painter.setClipRect(bar);
+  painter.setPen(ColorOf(gauge_.BackColor));
+  painter.drawText(inner, Qt::AlignCenter, text);
+}
+
+}  // namespace qtbackend

@@ -1,0 +1,109 @@
+#include "backends/qt/message_box.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QThread>
+#include <future>
+#include <memory>
+
+namespace qtbackend {
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned flags) {
+  switch (flags & platform::kMbIconMask) {
+    case platform::kMbIconError:
+      return QMessageBox::Critical;
+    case platform::kMbIconQuestion:
+      return QMessageBox::Question;
+    case platform::kMbIconWarning:
+      return QMessageBox::Warning;
+    case platform::kMbIconInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+struct Answer {
+  QMessageBox::StandardButton button;
+  int id;
+};
+
+// The buttons of each layout, and the answer when the box is closed without one: Escape
+// means Cancel where there is one, OK on a lone OK button, and nothing on Yes/No.
+void AddButtons(QMessageBox& box, unsigned flags) {
+  switch (flags & platform::kMbButtonMask) {
+    case platform::kMbOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case platform::kMbYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case platform::kMbYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
+      break;
+  }
+}
+
+int ResultOf(const QMessageBox& box) {
+  constexpr Answer kAnswers[] = {{QMessageBox::Ok, platform::kIdOk},
+                                 {QMessageBox::Cancel, platform::kIdCancel},
+                                 {QMessageBox::Yes, platform::kIdYes},
+                                 {QMessageBox::No, platform::kIdNo}};
+  const auto clicked = box.standardButton(box.clickedButton());
+  for (const Answer& a : kAnswers) {
+    if (a.button == clicked) return a.id;
+  }
+  return box.standardButtons() & QMessageBox::Cancel ? platform::kIdCancel : platform::kIdOk;
+}
+
+std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
+                                     const std::string& caption, unsigned flags) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setIcon(IconOf(flags));
+  box->setWindowTitle(QString::fromStdString(caption));
+  box->setText(QString::fromStdString(text));
+  box->setTextFormat(Qt::PlainText);
+  AddButtons(*box, flags);
+  return box;
+}
+
+}  // namespace
+
+int MessageBoxDialogs::messageBox(platform::WindowHandle owner, const std::string& text,
+                                  const std::string& caption, unsigned flags) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (QThread::currentThread() == app->thread()) {
+    auto box = MakeBox(windows_.find(owner), text, caption, flags);
+    box->exec();
+    return ResultOf(*box);
+  }
+  auto answer = std::make_shared<std::promise<int>>();
+  std::future<int> result = answer->get_future();
+  QMetaObject::invokeMethod(app, [text, caption, flags, answer] {
+    QMessageBox* box = MakeBox(nullptr, text, caption, flags).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, answer](int) { answer->set_value(ResultOf(*box)); });
+    box->show();
+  });
+  try {
+    return result.get();
+  } catch (const std::future_error&) {
+    // The application went away with the box still open.
+    return platform::kIdCancel;
+  }
+}
+
+}  // namespace qtbackend

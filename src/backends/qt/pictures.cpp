@@ -1,0 +1,75 @@
+#include "backends/qt/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qtbackend {
+
+namespace {
+
+void DrawClockFace(QPainter& p, const QRectF& face, double minuteAngle) {
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  p.drawEllipse(face);
+  const QPointF centre = face.center();
+  const double r = face.width() / 2;
+  p.save();
+  p.translate(centre);
+  for (int i = 0; i < 12; ++i) {
+    p.drawLine(QPointF(0, -r * 0.78), QPointF(0, -r * 0.92));
+    p.rotate(30);
+  }
+  p.restore();
+  p.save();
+  p.translate(centre);
+  p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(0, 0), QPointF(0, -r * 0.45));
+  p.rotate(minuteAngle);
+  p.setPen(QPen(Qt::darkRed, 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(0, 0), QPointF(0, -r * 0.75));
+  p.restore();
+}
+
+void DrawStopwatch(QPainter& p, QSizeF s) {
+  const double w = s.width(), h = s.height();
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(QColor(0x70, 0x70, 0x70));
+  p.drawRect(QRectF(w * 0.42, h * 0.02, w * 0.16, h * 0.12));
+  p.drawRect(QRectF(w * 0.47, h * 0.12, w * 0.06, h * 0.08));
+  DrawClockFace(p, QRectF(w * 0.1, h * 0.18, w * 0.8, h * 0.8), 60);
+}
+
+void DrawOptions(QPainter& p, QSizeF s) {
+  const double w = s.width(), h = s.height();
+  // A small window in its bar form: title strip, black bar and a stop box.
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(0xE0, 0xE0, 0xE0));
+  p.drawRect(QRectF(w * 0.05, h * 0.25, w * 0.9, h * 0.5));
+  p.setBrush(QColor(0x00, 0x00, 0x80));
+  p.drawRect(QRectF(w * 0.05, h * 0.25, w * 0.9, h * 0.14));
+  p.setBrush(Qt::black);
+  p.drawRect(QRectF(w * 0.12, h * 0.48, w * 0.45, h * 0.16));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(w * 0.72, h * 0.46, w * 0.16, h * 0.2));
+}
+
+}  // namespace
+
+QPixmap BuiltInPicture(const std::string& name, QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (name == "stopwatch") {
+    DrawStopwatch(painter, size);
+  } else if (name == "options") {
+    DrawOptions(painter, size);
+  } else {
+    const double side = std::min(size.width(), size.height()) * 0.9;
+    DrawClockFace(painter,
+                  QRectF((size.width() - side) / 2, (size.height() - side) / 2, side, side), 90);
+  }
+  return pixmap;
+}
+
+}  // namespace qtbackend

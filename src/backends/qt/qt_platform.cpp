@@ -1,0 +1,63 @@
+#include "backends/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <ctime>
+
+#include "backends/qt/locale_time_format.h"
+
+namespace qtbackend {
+
+QtPlatform::QtPlatform() : ports_{*this, timers_, dialogs_, windows_, *this, peers_, *this} {
+  // Closing or hiding windows ends nothing by itself: the application decides when it ends.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+platform::LocalTime QtPlatform::localTime() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return {local.tm_year + 1900,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec,
+          static_cast<int>(now.tv_nsec / 1000000)};
+}
+
+std::uint32_t QtPlatform::tickCount() {
+  return static_cast<std::uint32_t>(BootTimeMs());
+}
+
+std::string QtPlatform::executablePath() {
+  // The name the program was started under decides its role, so a link named otherwise than
+  // its target counts by its own name: the path is not resolved to the file behind it.
+  const QStringList args = QCoreApplication::arguments();
+  const QString started = args.isEmpty() ? QString() : args.first();
+  QString path;
+  if (started.contains(u'/')) {
+    path = QDir::cleanPath(QDir::current().absoluteFilePath(started));
+  } else if (!started.isEmpty()) {
+    path = QStandardPaths::findExecutable(started);
+  }
+  if (path.isEmpty() || !QFileInfo::exists(path)) path = QCoreApplication::applicationFilePath();
+  return path.toStdString();
+}
+
+platform::TimeFormats QtPlatform::timeFormats() {
+  return LocaleTimeFormats();
+}
+
+int QtPlatform::run() {
+  return QApplication::exec();
+}
+
+void QtPlatform::quit() {
+  QApplication::quit();
+}
+
+}  // namespace qtbackend

@@ -1,0 +1,42 @@
+// The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
+#pragma once
+
+#include "backends/qt/message_box.h"
+#include "backends/qt/peer_factory.h"
+#include "backends/qt/timerfd_timer_service.h"
+#include "backends/qt/window_manager.h"
+#include "platform/platform.h"
+
+namespace qtbackend {
+
+// Made after the QApplication, on its thread, and destroyed after the application's forms.
+class QtPlatform : public platform::Clock,
+                   public platform::Environment,
+                   public platform::EventLoop {
+ public:
+  QtPlatform();
+  platform::Platform& ports() { return ports_; }
+  QtWindowManager& windows() { return windows_; }
+
+  // platform::Clock
+  platform::LocalTime localTime() override;
+  std::uint32_t tickCount() override;
+  std::int64_t steadyMs() override { return BootTimeMs(); }
+  // platform::Environment
+  std::string executablePath() override;
+  std::string pathSeparators() override { return "/"; }
+  std::string executableSuffix() override { return ""; }
+  platform::TimeFormats timeFormats() override;
+  // platform::EventLoop
+  int run() override;
+  void quit() override;
+
+ private:
+  TimerfdTimerService timers_;
+  QtWindowManager windows_;
+  MessageBoxDialogs dialogs_{windows_};
+  QtPeerFactory peers_{windows_};
+  platform::Platform ports_;
+};
+
+}  // namespace qtbackend

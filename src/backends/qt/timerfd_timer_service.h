@@ -1,0 +1,44 @@
+// Timers on the user-interface thread that keep to their deadlines: one timerfd on the boot
+// clock, always armed for the earliest due tick of a deadline queue.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "backends/common/timer_queue.h"
+#include "platform/timers.h"
+
+class QSocketNotifier;
+
+namespace qtbackend {
+
+// Milliseconds on CLOCK_BOOTTIME: monotonic, and it keeps counting while the machine sleeps.
+std::int64_t BootTimeMs();
+
+// Needs a running QCoreApplication on the calling thread; ticks arrive on that thread.
+class TimerfdTimerService : public platform::TimerService {
+ public:
+  TimerfdTimerService();
+  ~TimerfdTimerService() override;
+  TimerfdTimerService(const TimerfdTimerService&) = delete;
+  TimerfdTimerService& operator=(const TimerfdTimerService&) = delete;
+
+  platform::TimerId startTimer(std::uint32_t intervalMs, std::function<void()> onTick) override;
+  void stopTimer(platform::TimerId id) override;
+
+ private:
+  struct Timer;
+  void deliver(const std::shared_ptr<Timer>& timer);
+  void onExpired();
+  // Points the timerfd at the queue's earliest deadline, or disarms it.
+  void arm();
+
+  int fd_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  backends::TimerQueue queue_;
+  std::map<platform::TimerId, std::shared_ptr<Timer>> timers_;
+};
+
+}  // namespace qtbackend

@@ -1,0 +1,75 @@
+#include "backends/qt/window_manager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace qtbackend {
+
+void SetTopLevelFlags(QWidget& window, Qt::WindowFlags flags) {
+  if (window.windowFlags() == flags) return;
+  if (QWindow* native = window.windowHandle(); native && window.isVisible()) {
+    window.overrideWindowFlags(flags);
+    native->setFlags(flags);
+  } else {
+    window.setWindowFlags(flags);
+  }
+}
+
+platform::WindowHandle QtWindowManager::add(QWidget* window) {
+  // Handles step by four like the system's, so a stray small number never names a window.
+  next_ += 4;
+  windows_[next_].window = window;
+  return next_;
+}
+
+void QtWindowManager::remove(platform::WindowHandle handle) {
+  windows_.erase(handle);
+}
+
+QWidget* QtWindowManager::find(platform::WindowHandle handle) const {
+  auto it = windows_.find(handle);
+  return it == windows_.end() ? nullptr : it->second.window.data();
+}
+
+std::uint32_t QtWindowManager::getWindowLong(platform::WindowHandle window, int index) {
+  auto it = windows_.find(window);
+  if (index != platform::kGwlExStyle || it == windows_.end()) return 0;
+  return it->second.exStyle;
+}
+
+void QtWindowManager::setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) {
+  auto it = windows_.find(window);
+  if (index == platform::kGwlExStyle && it != windows_.end()) it->second.exStyle = value;
+}
+
+void QtWindowManager::setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t,
+                                                 std::uint8_t alpha, std::uint32_t flags) {
+  auto it = windows_.find(window);
+  if (it == windows_.end() || !it->second.window) return;
+  // Like the system call, the alpha takes effect only on a window made layered first.
+  if (!(it->second.exStyle & platform::kWsExLayered) || !(flags & platform::kLwaAlpha)) return;
+  it->second.window->setWindowOpacity(alpha / 255.0);
+}
+
+void QtWindowManager::setWindowPos(platform::WindowHandle window,
+                                   platform::WindowHandle insertAfter, int, int, int, int,
+                                   unsigned) {
+  QWidget* widget = find(window);
+  if (!widget) return;
+  // Only the topmost state is ever asked for; the place and size stay.
+  if (insertAfter == platform::kHwndTopmost) {
+    SetTopLevelFlags(*widget, widget->windowFlags() | Qt::WindowStaysOnTopHint);
+  } else if (insertAfter == platform::kHwndNoTopmost) {
+    SetTopLevelFlags(*widget, widget->windowFlags() & ~Qt::WindowStaysOnTopHint);
+  }
+}
+
+platform::Rect QtWindowManager::workArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect r = screen->availableGeometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace qtbackend
