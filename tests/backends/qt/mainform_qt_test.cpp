@@ -1,0 +1,199 @@
+// The main window on the Qt backend: its look at the component table's places, and a
+// countdown driven through the widgets as a user would.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include "app/main.h"
+#include "qt_fixture.h"
+
+namespace {
+
+class QtMainFormTest : public QtAppTest {
+ protected:
+  void SetUp() override {
+    QtAppTest::SetUp();
+    form = app->CreateForm<Tmainform>();
+    form->Show();
+    Settle();
+    window = qtbackend::WidgetOf(*form);
+  }
+
+  void Click(ui::TControl* control) {
+    QTest::mouseClick(Widget(control), Qt::LeftButton);
+    Settle();
+  }
+
+  Tmainform* form = nullptr;
+  QWidget* window = nullptr;
+};
+
+TEST_F(QtMainFormTest, WindowLooksLikeTheComponentTable) {
+  EXPECT_EQ(window->size(), QSize(242, 122));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a single border is not resizable";
+  EXPECT_EQ(window->pos(), QPoint(315, 122));
+  EXPECT_EQ(window->windowTitle(), "Horalix");
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+  struct Place {
+    ui::TControl* control;
+    QRect rect;
+    bool visible;
+  };
+  for (const Place& p : {Place{form->timerlist, {1, 0, 240, 22}, true},
+                         Place{form->timergbx, {1, 20, 240, 101}, true},
+                         Place{form->alramgbx, {1, 20, 240, 101}, false},
+                         Place{form->timerssedt, {192, 38, 41, 21}, true},
+                         Place{form->timerstartbtn, {96, 67, 137, 25}, true},
+                         Place{form->optionsbtn, {8, 87, 81, 25}, true},
+                         Place{form->progressbar, {0, 0, 207, 24}, false},
+                         Place{form->settingspgs, {0, 128, 241, 295}, false}}) {
+    EXPECT_EQ(Widget(p.control)->geometry(), p.rect) << p.control->Name();
+    EXPECT_EQ(Widget(p.control)->isVisible(), p.visible) << p.control->Name();
+  }
+  auto* modes = Widget<QComboBox>(form->timerlist);
+  EXPECT_EQ(modes->currentIndex(), -1);
+  EXPECT_EQ(modes->currentText(), "TIMER");
+}
+
+TEST_F(QtMainFormTest, TypingIntoTheHoursFieldTakesDigitsOnly) {
+  std::vector<std::string> changes;
+  form->timerhhedt->OnChange = [&](ui::TObject*) { changes.push_back(form->timerhhedt->Text()); };
+  QWidget* hours = Widget(form->timerhhedt);
+
+  QTest::keyClick(hours, Qt::Key_A);
+  EXPECT_EQ(form->timerhhedt->Text(), "");
+  EXPECT_EQ(Widget<QLineEdit>(form->timerhhedt)->text(), "");
+
+  QTest::keyClicks(hours, "123");
+  EXPECT_EQ(form->timerhhedt->Text(), "12");
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+}
+
+TEST_F(QtMainFormTest, ClickIntoATimeFieldChoosesTheCustomTime) {
+  Click(form->timerssedt);
+  EXPECT_TRUE(form->timercustchk->Checked());
+  EXPECT_FALSE(form->timerstandchk->Checked());
+}
+
+TEST_F(QtMainFormTest, PickingAStandardDurationChoosesTheStandardTime) {
+  Click(form->timercustchk);
+  ASSERT_TRUE(form->timercustchk->Checked());
+  form->timertimelist->SetItemIndex(9);
+  QTest::keyClick(Widget(form->timertimelist), Qt::Key_Down);
+  EXPECT_EQ(form->timertimelist->ItemIndex(), 10);
+  EXPECT_EQ(Widget<QComboBox>(form->timertimelist)->currentText(), "1,5 hours");
+  EXPECT_TRUE(form->timerstandchk->Checked());
+  EXPECT_FALSE(Widget(form->timercustchk)->property("checked").toBool());
+}
+
+TEST_F(QtMainFormTest, StartTurnsTheWindowIntoTheBarAndTheTickShowsTheTimeLeft) {
+  Click(form->timerstartbtn);  // the first standard duration, one minute
+
+  EXPECT_EQ(window->size(), QSize(242, 24));
+  EXPECT_EQ(window->pos(), QPoint(0, 0));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(Widget(form->timergbx)->isVisible());
+  EXPECT_TRUE(Widget(form->progressbar)->isVisible());
+  EXPECT_EQ(Widget(form->progressbar)->geometry(), QRect(0, 0, 207, 24));
+  EXPECT_EQ(Widget(form->timerstopbtn)->geometry(), QRect(207, 0, 35, 24));
+
+  form->timer2Timer(nullptr);
+  EXPECT_EQ(window->windowTitle(), "0:00:59 - Time Left");
+
+  Click(form->timerstopbtn);
+  EXPECT_EQ(window->size(), QSize(242, 122));
+  EXPECT_EQ(window->pos(), QPoint(315, 122));
+  EXPECT_EQ(window->windowTitle(), "Horalix");
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+}
+
+TEST_F(QtMainFormTest, EnterInATimeFieldClicksTheShowingDefaultButton) {
+  Click(form->timerssedt);
+  QTest::keyClicks(Widget(form->timerssedt), "5");
+  QTest::keyClick(Widget(form->timerssedt), Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(Widget(form->timerstopbtn)->isVisible());
+}
+
+struct BarCase {
+  bool header;
+  int transparency;
+  int barWidth;
+  bool frameless;
+  QSize client;
+  int alpha;
+};
+
+class QtBarWindowTest : public QtMainFormTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(QtBarWindowTest, FrameSizeAndOpacityFollowTheOptions) {
+  const BarCase& c = GetParam();
+  form->options3chk->SetChecked(c.header);
+  form->options2trk->SetPosition(c.transparency);
+  form->options1trk->SetPosition(c.barWidth);
+  QWindow* native = window->windowHandle();
+  Click(form->timerstartbtn);
+
+  EXPECT_EQ(static_cast<bool>(window->windowFlags() & Qt::FramelessWindowHint), c.frameless);
+  EXPECT_EQ(static_cast<bool>(native->flags() & Qt::FramelessWindowHint), c.frameless);
+  EXPECT_EQ(window->windowHandle(), native) << "the window was made anew";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->size(), c.client);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), c.alpha / 255.0);
+
+  Click(form->timerstopbtn);
+  EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window->size(), QSize(242, 122));
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, QtBarWindowTest,
+                         ::testing::Values(BarCase{true, 0, 3, false, {242, 24}, 255},
+                                           BarCase{true, 2, 1, false, {242, 16}, 153},
+                                           BarCase{false, 4, 7, true, {243, 43}, 51},
+                                           BarCase{false, 1, 3, true, {243, 25}, 204}));
+
+TEST_F(QtMainFormTest, CustomZeroShowsTheErrorBoxAndStaysIdle) {
+  Click(form->timercustchk);
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  AnswerNextBox(QMessageBox::Ok, [&](QMessageBox& box) {
+    text = box.text();
+    title = box.windowTitle();
+    icon = box.icon();
+  });
+  Click(form->timerstartbtn);
+  EXPECT_EQ(text, "Please, choose time!");
+  EXPECT_EQ(title, "incorrect parameter");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(window->size(), QSize(242, 122));
+}
+
+TEST_F(QtMainFormTest, UserMovesOfTheWindowReachTheModel) {
+  window->windowHandle()->setFramePosition(QPoint(400, 300));
+  Settle();
+  EXPECT_EQ(form->Left(), 400);
+  EXPECT_EQ(form->Top(), 300);
+  form->SetLeft(20);
+  Settle();
+  EXPECT_EQ(window->pos(), QPoint(20, 300));
+  EXPECT_EQ(form->Left(), 20);
+}
+
+TEST_F(QtMainFormTest, CloseBoxEndsTheApplicationThroughTheModel) {
+  EXPECT_FALSE(window->close()) << "the model closes, not the window system";
+  EXPECT_TRUE(app->Terminated());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The Qt platform with an application object, for tests on the offscreen display.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "backends/qt/native_peer.h"
+#include "backends/qt/qt_platform.h"
+#include "ui/application.h"
+
+class QtAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app = std::make_unique<ui::TApplication>(platform.ports()); }
+  void TearDown() override { app.reset(); }
+
+  template <class W = QWidget>
+  static W* Widget(const ui::TControl* control) {
+    return qobject_cast<W*>(qtbackend::WidgetOf(*control));
+  }
+
+  // Lets queued window-system events (moves, paints) arrive.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  // Answers the next modal message box with the given button, after handing it to `look`.
+  static void AnswerNextBox(QMessageBox::StandardButton button,
+                            std::function<void(QMessageBox&)> look = {}) {
+    QTimer::singleShot(0, [button, look] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        ADD_FAILURE() << "no modal message box";
+        return;
+      }
+      if (look) look(*box);
+      if (QAbstractButton* b = box->button(button)) {
+        b->click();
+      } else {
+        box->reject();
+      }
+    });
+  }
+
+  qtbackend::QtPlatform platform;
+  std::unique_ptr<ui::TApplication> app;
+};

@@ -1,0 +1,96 @@
+// Window-manager operations on a shown form window.
+#include "backends/qt/window_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <QWindow>
+
+#include "qt_fixture.h"
+
+namespace {
+
+class WindowManagerTest : public QtAppTest {
+ protected:
+  void SetUp() override {
+    QtAppTest::SetUp();
+    form = app->CreateForm<ui::TForm>("plain");
+    form->SetBounds(30, 40, 206, 125);
+    form->Show();
+    Settle();
+    window = qtbackend::WidgetOf(*form);
+  }
+  platform::WindowManager& wm() { return platform.ports().windows; }
+  ui::TForm* form = nullptr;
+  QWidget* window = nullptr;
+};
+
+TEST_F(WindowManagerTest, AlphaNeedsALayeredWindow) {
+  wm().setLayeredWindowAttributes(form->Handle(), 0, 153, platform::kLwaAlpha);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+
+  const std::uint32_t style = wm().getWindowLong(form->Handle(), platform::kGwlExStyle);
+  wm().setWindowLong(form->Handle(), platform::kGwlExStyle, style | platform::kWsExLayered);
+  EXPECT_EQ(wm().getWindowLong(form->Handle(), platform::kGwlExStyle), platform::kWsExLayered);
+  wm().setLayeredWindowAttributes(form->Handle(), 0, 153, platform::kLwaAlpha);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 153 / 255.0);
+}
+
+TEST_F(WindowManagerTest, TopmostChangesNeitherPlaceNorSizeNorVisibility) {
+  QWindow* native = window->windowHandle();
+  const unsigned zOrderOnly =
+      platform::kSwpNoSize | platform::kSwpNoMove | platform::kSwpNoActivate;
+  for (platform::WindowHandle after : {platform::kHwndTopmost, platform::kHwndNoTopmost}) {
+    wm().setWindowPos(form->Handle(), after, 0, 0, 0, 0, zOrderOnly);
+    Settle();
+    const bool topmost = after == platform::kHwndTopmost;
+    EXPECT_EQ(static_cast<bool>(native->flags() & Qt::WindowStaysOnTopHint), topmost);
+    EXPECT_EQ(static_cast<bool>(window->windowFlags() & Qt::WindowStaysOnTopHint), topmost);
+    EXPECT_EQ(window->windowHandle(), native);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), QPoint(30, 40));
+    EXPECT_EQ(window->size(), QSize(200, 100));
+  }
+}
+
+TEST_F(WindowManagerTest, UnknownHandlesAreIgnored) {
+  wm().setWindowLong(12345, platform::kGwlExStyle, platform::kWsExLayered);
+  EXPECT_EQ(wm().getWindowLong(12345, platform::kGwlExStyle), 0u);
+  wm().setWindowPos(12345, platform::kHwndTopmost, 0, 0, 0, 0, 0);
+}
+
+TEST_F(WindowManagerTest, MessageBoxFlagsGiveIconButtonsAndClassicResults) {
+  struct Case {
+    unsigned flags;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton press;
+    int result;
+  };
+  const Case cases[] = {
+      {0x10, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, platform::kIdOk},
+      {0x21, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel,
+       platform::kIdCancel},
+      {0x33, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::No, platform::kIdNo},
+      {0x44, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+       platform::kIdYes},
+  };
+  for (const Case& c : cases) {
+    QMessageBox::Icon icon{};
+    QMessageBox::StandardButtons buttons{};
+    QString title;
+    AnswerNextBox(c.press, [&](QMessageBox& box) {
+      icon = box.icon();
+      buttons = box.standardButtons();
+      title = box.windowTitle();
+    });
+    const int result =
+        platform.ports().dialogs.messageBox(form->Handle(), "text", "caption", c.flags);
+    EXPECT_EQ(icon, c.icon) << std::hex << c.flags;
+    EXPECT_EQ(buttons, c.buttons) << std::hex << c.flags;
+    EXPECT_EQ(title, "caption");
+    EXPECT_EQ(result, c.result) << std::hex << c.flags;
+  }
+}
+
+}  // namespace
