@@ -118,24 +118,23 @@ TEST_F(TimerServiceTest, ABusyHandlerDelaysButDropsNoTick) {
 
 TEST_F(TimerServiceTest, NestedLoopInAHandlerKeepsOtherTimersTicking) {
   int depth = 0, maxDepth = 0, modalTicks = 0;
-  bool inModal = false;
+  int otherTicksInsideModal = -1;
   // A tick handler that opens a modal loop for 60 ms, as a message box would.
   service.startTimer(10, [&] {
     maxDepth = std::max(maxDepth, ++depth);
-    if (!inModal && modalTicks == 0) {
-      inModal = true;
+    if (modalTicks++ == 0) {
+      const int before = CountOf("other");
       QEventLoop modal;
       QTimer::singleShot(60, &modal, &QEventLoop::quit);
       modal.exec();
-      inModal = false;
+      otherTicksInsideModal = CountOf("other") - before;
     }
-    ++modalTicks;
     --depth;
   });
   Start("other", 15);
   RunUntil([&] { return modalTicks >= 4; });
 
-  EXPECT_GE(CountOf("other"), 2) << "the other timer stalled inside the nested loop";
+  EXPECT_GE(otherTicksInsideModal, 2) << "the other timer stalled inside the nested loop";
   EXPECT_EQ(maxDepth, 1) << "a handler ran again while it was still running";
   EXPECT_GE(modalTicks, 4) << "the ticks that fell due inside the loop were lost";
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 
 #include "qt_fixture.h"
 
@@ -91,6 +94,50 @@ TEST_F(WindowManagerTest, MessageBoxFlagsGiveIconButtonsAndClassicResults) {
     EXPECT_EQ(title, "caption");
     EXPECT_EQ(result, c.result) << std::hex << c.flags;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowManagerTest, MessageBoxOfAWorkerThreadLeavesTheWindowsUsable) {
+  int result = 0;
+  std::thread worker([&] {
+    result = platform.ports().dialogs.messageBox(0, "The time is over!", "Horalix",
+                                                 platform::kMbYesNo | platform::kMbIconInformation);
+  });
+  QMessageBox* box = nullptr;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!box && std::chrono::steady_clock::now() < until) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+    }
+  }
+  ASSERT_NE(box, nullptr) << "the worker's box never showed";
+  EXPECT_EQ(box->windowModality(), Qt::NonModal);
+  EXPECT_EQ(box->text(), "The time is over!");
+  box->button(QMessageBox::No)->click();
+  worker.join();
+  EXPECT_EQ(result, platform::kIdNo);
+}
+
+TEST_F(WindowManagerTest, FormShownMinimizedWhenItsStateSaysSo) {
+  form->Hide();
+  form->SetWindowState(ui::TWindowState::wsMinimized);
+  form->Show();
+  EXPECT_TRUE(window->isMinimized());
+  window->showNormal();
+  Settle();
+  EXPECT_EQ(form->WindowState(), ui::TWindowState::wsNormal) << "the user's restore is the model's";
+}
+
+TEST_F(WindowManagerTest, PaintOfTheWindowRunsThePaintHandler) {
+  int paints = 0;
+  form->OnPaint = [&](ui::TObject*) { ++paints; };
+  window->repaint();
+  Settle();
+  EXPECT_GE(paints, 1);
 }
 
 }  // namespace
