@@ -9,6 +9,7 @@
 namespace {
 
 struct FormatCase {
+  friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << '"' << c.strftime << '"'; }
   const char* strftime;
   const char* picture;
   const char* at130509;  // 13:05:09 formatted by the picture

@@ -127,6 +127,9 @@ TEST_F(QtMainFormTest, EnterInATimeFieldClicksTheShowingDefaultButton) {
 }
 
 struct BarCase {
+  friend void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << "header " << c.header << ", transparency " << c.transparency << ", width " << c.barWidth;
+  }
   bool header;
   int transparency;
   int barWidth;
@@ -162,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(Options, QtBarWindowTest,
                          ::testing::Values(BarCase{true, 0, 3, false, {242, 24}, 255},
                                            BarCase{true, 2, 1, false, {242, 16}, 153},
                                            BarCase{false, 4, 7, true, {243, 43}, 51},
-                                           BarCase{false, 1, 3, true, {243, 25}, 204}));
+                                           BarCase{false, 1, 3, true, {243, 25}, 204}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) {
+                           const BarCase& c = info.param;
+                           return std::string(c.header ? "Header" : "NoHeader") + "Transparency" +
+                                  std::to_string(c.transparency) + "Width" +
+                                  std::to_string(c.barWidth);
+                         });
 
 TEST_F(QtMainFormTest, CustomZeroShowsTheErrorBoxAndStaysIdle) {
   Click(form->timercustchk);
