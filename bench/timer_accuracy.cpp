@@ -1,17 +1,18 @@
 // How closely a countdown keeps time on the Qt backend while both cores are busy.
 //
-// A countdown runs as the program runs it: a 1000 ms tick timer and one end timer of the
-// whole duration, both on the backend's timer service. Beside it, on the same event loop, a
-// plain QTimer of 1000 ms (Qt's default coarse type) counts ticks and declares the end at the
-// N-th tick, as a tick-counting countdown would. Lateness of tick n is its arrival minus
-// t0 + n * 1000 ms; the end error is the end's arrival minus t0 + N * 1000 ms.
+// The main window runs a real custom countdown of N seconds on the Qt platform (offscreen
+// unless a display is chosen): its second tick and its end timer are watched as they reach the
+// window's own handlers. Beside it, on the same event loop, a plain QTimer of 1000 ms (Qt's
+// default coarse type) counts ticks and declares the end at the N-th tick, as a tick-counting
+// countdown would. Lateness of tick n is its arrival minus t0 + n * 1000 ms; the end error is
+// the end's arrival minus t0 + N * 1000 ms.
 //
 //   timer_accuracy [--seconds N]      (default 20)
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -21,7 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "backends/qt/timerfd_timer_service.h"
+#include "app/main.h"
+#include "backends/qt/qt_platform.h"
 
 namespace {
 
@@ -47,32 +49,39 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
   }
-  QCoreApplication app(argc, argv);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  qtbackend::QtPlatform platform;
+  ui::TApplication application(platform.ports());
+  Tmainform* form = application.CreateForm<Tmainform>();
 
   std::atomic<bool> stop{false};
   std::vector<std::thread> load;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   for (unsigned i = 0; i < cores; ++i) load.emplace_back(Spin, std::cref(stop));
 
-  qtbackend::TimerfdTimerService service;
   Measure deadline, naive;
   auto finishIfDone = [&] {
     if (deadline.ended && naive.ended) app.quit();
   };
 
-  const std::int64_t t0 = BootTimeMs();
-  std::int64_t ticks = 0;
-  service.startTimer(1000, [&] {
+  // The window's own handlers run as always; the benchmark only notes when they run.
+  std::int64_t t0 = 0, ticks = 0;
+  form->timer2->SetOnTimer([&](ui::TObject* sender) {
     ++ticks;
     deadline.maxLateness = std::max(deadline.maxLateness, BootTimeMs() - (t0 + ticks * 1000));
+    form->timer2Timer(sender);
   });
-  platform::TimerId end = 0;
-  end = service.startTimer(static_cast<std::uint32_t>(seconds) * 1000u, [&] {
+  form->timer1->SetOnTimer([&](ui::TObject* sender) {
     deadline.endError = BootTimeMs() - (t0 + seconds * 1000LL);
     deadline.ended = true;
-    service.stopTimer(end);
+    form->timer1Timer(sender);
     finishIfDone();
   });
+  form->timercustchk->SetChecked(true);
+  form->timerssedt->SetText(std::to_string(seconds));
+  t0 = BootTimeMs();
+  form->timerstartbtn->Click();
 
   QTimer counting;
   counting.setInterval(1000);
