@@ -77,9 +77,11 @@ class ModelLineEdit final : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override {
     const QString text = event->text();
     const int key = event->key();
-    const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
-                           key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    if (text.isEmpty() || dialogKey || edit_.ReadOnly()) {
+    // Keys that type no character on Windows either (Delete edits the field itself).
+    const bool noCharacter = key == Qt::Key_Return || key == Qt::Key_Enter ||
+                             key == Qt::Key_Escape || key == Qt::Key_Tab ||
+                             key == Qt::Key_Backtab || key == Qt::Key_Delete;
+    if (text.isEmpty() || noCharacter || edit_.ReadOnly()) {
       QLineEdit::keyPressEvent(event);
       return;
     }

@@ -74,6 +74,11 @@ TEST_F(QtMainFormTest, TypingIntoTheHoursFieldTakesDigitsOnly) {
   QTest::keyClicks(hours, "123");
   EXPECT_EQ(form->timerhhedt->Text(), "12");
   EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+
+  // Delete types no character: the filter lets it edit the field.
+  QTest::keyClick(hours, Qt::Key_Home);
+  QTest::keyClick(hours, Qt::Key_Delete);
+  EXPECT_EQ(form->timerhhedt->Text(), "2");
 }
 
 TEST_F(QtMainFormTest, ClickIntoATimeFieldChoosesTheCustomTime) {
