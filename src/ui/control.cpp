@@ -1,7 +1,5 @@
 #include "ui/control.h"
 
-#include <algorithm>
-
 #include "ui/form.h"
 
 namespace ui {
