@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
   form->timer2->SetOnTimer([&](ui::TObject* sender) {
     ++ticks;
     deadline.maxLateness = std::max(deadline.maxLateness, BootTimeMs() - (t0 + ticks * 1000));
-    form->timer2Timer(sender);
+    form->countdown->timer2Timer(sender);
   });
   form->timer1->SetOnTimer([&](ui::TObject* sender) {
     deadline.endError = BootTimeMs() - (t0 + seconds * 1000LL);
     deadline.ended = true;
-    form->timer1Timer(sender);
+    form->countdown->timer1Timer(sender);
     finishIfDone();
   });
   form->timercustchk->SetChecked(true);

@@ -15,7 +15,8 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
   SetCaption("Horalix");
   SetBounds(kInitialLeft, kInitialTop, 0, 0);
   SetClientSize(kClientWidth, kClientHeight);
-  CreateComponents();
+  CreateMainComponents(*this, *this);
+  CreateSubsystems();
   ConnectHandlers();
   app.HandleEvent([this] { FormCreate(this); });
 }
@@ -24,27 +25,66 @@ Tmainform::~Tmainform() {
   if (mainform == this) mainform = nullptr;
 }
 
+void Tmainform::CreateSubsystems() {
+  languages = std::make_unique<settings::Languages>(settings::Languages::Controls{
+      .window = this,
+      .optionslnglist = optionslnglist,
+  });
+  durationEntry = std::make_unique<countdown::DurationEntry>(countdown::DurationEntry::Controls{
+      .timerstandchk = timerstandchk,
+      .timercustchk = timercustchk,
+      .timertimelist = timertimelist,
+      .timerhhedt = timerhhedt,
+      .timermmedt = timermmedt,
+      .timerssedt = timerssedt,
+  });
+  countdown = std::make_unique<countdown::CountdownRun>(
+      countdown::CountdownRun::Controls{
+          .window = this,
+          .timergbx = timergbx,
+          .timerlist = timerlist,
+          .optionsbtn = optionsbtn,
+          .progressbar = progressbar,
+          .timerstopbtn = timerstopbtn,
+          .settingspgs = settingspgs,
+          .timerstandchk = timerstandchk,
+          .timercustchk = timercustchk,
+          .timertimelist = timertimelist,
+          .options1chk = options1chk,
+          .options2chk = options2chk,
+          .options3chk = options3chk,
+          .options1trk = options1trk,
+          .options2trk = options2trk,
+          .optionslnglist = optionslnglist,
+          .timer1 = timer1,
+          .timer2 = timer2,
+      },
+      *durationEntry, languages->Strings());
+}
+
 void Tmainform::ConnectHandlers() {
   OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
-  auto keyFilter = [this](ui::TObject* s, char32_t& k) { timerssedtKeyPress(s, k); };
+  auto& entry = *durationEntry;
   for (ui::TEdit* e : {timerhhedt, timermmedt, timerssedt, alarmhhedt, alarmmmedt}) {
-    e->OnKeyPress = keyFilter;
+    e->OnKeyPress = [&entry](ui::TObject* s, char32_t& k) { entry.timerssedtKeyPress(s, k); };
   }
   for (ui::TEdit* e : {timerhhedt, timermmedt, timerssedt}) {
-    e->OnClick = [this](ui::TObject* s) { timerssedtClick(s); };
+    e->OnClick = [&entry](ui::TObject* s) { entry.timerssedtClick(s); };
   }
-  timertimelist->OnClick = [this](ui::TObject* s) { timertimelistClick(s); };
-  timerstartbtn->OnClick = [this](ui::TObject* s) { timerstartbtnClick(s); };
-  timerstopbtn->OnClick = [this](ui::TObject* s) { timerstopbtnClick(s); };
-  timer1->SetOnTimer([this](ui::TObject* s) { timer1Timer(s); });
-  timer2->SetOnTimer([this](ui::TObject* s) { timer2Timer(s); });
-  optionslnglist->OnChange = [this](ui::TObject* s) { optionslnglistChange(s); };
+  timertimelist->OnClick = [&entry](ui::TObject* s) { entry.timertimelistClick(s); };
+  auto& run = *countdown;
+  timerstartbtn->OnClick = [&run](ui::TObject* s) { run.timerstartbtnClick(s); };
+  timerstopbtn->OnClick = [&run](ui::TObject* s) { run.timerstopbtnClick(s); };
+  timer1->SetOnTimer([&run](ui::TObject* s) { run.timer1Timer(s); });
+  timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
+  auto& lang = *languages;
+  optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
   timer1->SetEnabled(false);
   timer2->SetEnabled(false);
-  CheckLang();
+  languages->CheckLang();
   timerstopbtn->Hide();
   progressbar->Hide();
   if (options4chk->Checked()) {
@@ -59,9 +99,9 @@ void Tmainform::FormCreate(ui::TObject*) {
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   // A running countdown keeps the place the window had before it became the bar; the bar's
   // own place in the corner is never worth remembering.
-  if (!CountdownRunning()) {
-    SavedTop = Top();
-    SavedLeft = Left();
+  if (!countdown->Running()) {
+    countdown->SavedTop = Top();
+    countdown->SavedLeft = Left();
   }
-  timerstopbtnClick(this);
+  countdown->timerstopbtnClick(this);
 }

@@ -1,279 +1,329 @@
-// The main window's components with their places and states at creation.
-#include "app/main.h"
+// The main window's component inventory: one row per component, in the nesting order of the
+// window, with its kind (the type of its pointer), parent, place, caption and state at creation.
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/main_components.h"
 
 namespace {
 
-template <class T>
-T* Place(T* control, int x, int y, int w, int h, const std::string& caption = "") {
-  control->SetBounds(x, y, w, h);
-  control->SetCaption(caption);
-  return control;
+struct Place {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+using C = MainComponents;
+
+// One row of the inventory. It knows how to make its component once the parent exists.
+struct Row {
+  std::function<void(ui::TForm&, MainComponents&)> make;
+};
+
+ui::TControl* ParentNamed(ui::TForm& form, const std::string& name) {
+  if (name == form.Name()) return &form;
+  return dynamic_cast<ui::TControl*>(form.FindComponent(name));
 }
 
-ui::TFont SmallFont(const std::string& name, int pixels) {
-  ui::TFont f;
-  f.Name = name;
-  f.PixelHeight = pixels;
-  return f;
+// A control: kind from the pointer's type, then place, caption and the state at creation.
+template <class T>
+Row Control(T* C::*member, const char* name, const char* parent, Place place,
+            const char* caption = "", std::type_identity_t<std::function<void(T&)>> state = {}) {
+  return {[=](ui::TForm& form, MainComponents& c) {
+    T* control = form.Make<T>(name, ParentNamed(form, parent));
+    control->SetBounds(place.x, place.y, place.w, place.h);
+    control->SetCaption(caption);
+    if (state) state(*control);
+    c.*member = control;
+  }};
+}
+
+// A component without a place of its own: timers, dialogs, the alarm, the menu.
+template <class T>
+Row NonVisual(T* C::*member, const char* name,
+              std::type_identity_t<std::function<void(T&)>> state = {}) {
+  return {[=](ui::TForm& form, MainComponents& c) {
+    T* component = form.Make<T>(name);
+    if (state) state(*component);
+    c.*member = component;
+  }};
+}
+
+Row MenuItem(ui::TMenuItem* C::*member, const char* name, const char* caption) {
+  return {[=](ui::TForm& form, MainComponents& c) {
+    ui::TMenuItem* item = form.Make<ui::TMenuItem>(name, caption);
+    c.alarmpopup->Items.push_back(item);
+    c.*member = item;
+  }};
+}
+
+// States at creation that several rows share.
+
+void Hidden(ui::TControl& control) {
+  control.Hide();
+}
+
+void Checked(ui::TCheckBox& box) {
+  box.SetChecked(true);
+}
+
+void CheckedRadio(ui::TRadioButton& radio) {
+  radio.SetChecked(true);
+}
+
+void DefaultButton(ui::TBitBtn& button) {
+  button.Default = true;
+}
+
+void TwoDigits(ui::TEdit& edit) {
+  edit.SetMaxLength(2);
+}
+
+void ReadOnly(ui::TEdit& edit) {
+  edit.SetReadOnly(true);
+}
+
+void Stopped(ui::TTimer& timer) {
+  timer.SetEnabled(false);
+}
+
+ui::TFont FontOf(const char* name, int pixels, ui::TColor color = ui::clBlack) {
+  ui::TFont font;
+  font.Name = name;
+  font.PixelHeight = pixels;
+  font.Color = color;
+  return font;
+}
+
+// A word-wrapped hint in small Verdana.
+void Hint(ui::TLabel& label) {
+  label.WordWrap = true;
+  label.SetFont(FontOf("Verdana", 9));
+}
+
+// A number under a track bar.
+void Scale(ui::TLabel& label) {
+  label.SetFont(FontOf("MS Sans Serif", 9));
 }
 
 // The status line on top of a mode group: centred black text on silver.
-ui::TLabel* StatusLine(ui::TLabel* label) {
-  Place(label, 3, 8, 234, 13, "loading...");
-  ui::TFont font;
-  font.Color = ui::clBlack;
-  label->Alignment = ui::TAlignment::taCenter;
-  label->Transparent = false;
-  label->SetFont(font);
-  label->SetColor(ui::clSilver);
-  return label;
+void StatusLine(ui::TLabel& label) {
+  label.Alignment = ui::TAlignment::taCenter;
+  label.Transparent = false;
+  label.SetFont(FontOf("Verdana", 11));
+  label.SetColor(ui::clSilver);
+}
+
+void Picture32(ui::TImage& image, const char* picture) {
+  image.Picture = picture;
+  image.Transparent = true;
+}
+
+void TrackRange(ui::TTrackBar& track, int min, int max, int position) {
+  track.SetRange(min, max);
+  track.SetPosition(position);
+  track.ThumbLength = 10;
+}
+
+void Items(ui::TComboBox& list, std::vector<std::string> items, int selected) {
+  list.SetItems(std::move(items));
+  list.SetItemIndex(selected);
+}
+
+const std::vector<Row>& Inventory() {
+  static const std::vector<Row> rows = {
+      Control(&C::progressbar, "progressbar", "mainform", {0, 0, 207, 24}),
+      Control(&C::settingspgs, "settingspgs", "mainform", {0, 128, 241, 295}, "",
+              [](ui::TPageControl& p) {
+                p.Hide();
+                p.HotTrack = true;
+              }),
+      // The finish actions.
+      Control(&C::eventspage, "eventspage", "settingspgs", {0, 0, 233, 267}, "[events]"),
+      Control(&C::events1chk, "events1chk", "eventspage", {8, 0, 217, 17}, "[show message]",
+              Checked),
+      Control(&C::events1edt, "events1edt", "eventspage", {8, 16, 217, 21}, "",
+              [](ui::TEdit& e) { e.SetText("The time is over!"); }),
+      Control(&C::events1gbx, "events1gbx", "eventspage", {0, 56, 233, 86}, "[sound options]"),
+      Control(&C::events1lbl, "events1lbl", "events1gbx", {160, 19, 56, 13}, "[seconds]"),
+      Control(&C::events1rbt, "events1rbt", "events1gbx", {8, 19, 81, 17}, "[beep]", CheckedRadio),
+      Control(&C::events2rbt, "events2rbt", "events1gbx", {8, 40, 217, 17}, "[custom file]"),
+      Control(&C::events1spe, "events1spe", "events1gbx", {88, 16, 65, 22}, "",
+              [](ui::TSpinEdit& s) {
+                s.SetRange(1, 10);
+                s.SetValue(3);
+              }),
+      Control(&C::events2edt, "events2edt", "events1gbx", {8, 56, 185, 21}, "",
+              [](ui::TEdit& e) { e.SetText("c:\\sound.wav"); }),
+      Control(&C::events1btn, "events1btn", "events1gbx", {200, 55, 25, 22}, "..."),
+      Control(&C::events2gbx, "events2gbx", "eventspage", {0, 144, 233, 93}, "[system events]"),
+      Control(&C::events3chk, "events3chk", "events2gbx", {8, 16, 217, 17}, "[run app]"),
+      Control(&C::events3edt, "events3edt", "events2gbx", {8, 32, 185, 21}, "",
+              [](ui::TEdit& e) { e.SetText("c:\\application.exe"); }),
+      Control(&C::events2btn, "events2btn", "events2gbx", {200, 31, 25, 22}, "..."),
+      Control(&C::events4chk, "events4chk", "events2gbx", {8, 56, 217, 17}, "[break connect]"),
+      Control(&C::events5chk, "events5chk", "events2gbx", {8, 72, 217, 17}, "[shutdown]"),
+      Control(&C::events6chk, "events6chk", "eventspage", {8, 244, 225, 17}, "[autoexit]"),
+      Control(&C::events2chk, "events2chk", "eventspage", {8, 40, 217, 17}, "[play sound]",
+              Checked),
+      // The bar's view, the start options and the alarm priority.
+      Control(&C::optionspage, "optionspage", "settingspgs", {0, 0, 233, 267}, "[options]"),
+      Control(&C::Bevel1, "Bevel1", "optionspage", {0, 222, 232, 2}),
+      Control(&C::optionsviewgbx, "optionsviewgbx", "optionspage", {0, 0, 233, 204}, "[view]"),
+      Control(&C::Image1, "Image1", "optionsviewgbx", {8, 16, 32, 32}, "",
+              [](ui::TImage& i) { Picture32(i, "options"); }),
+      Control(&C::p3pblbl, "p3pblbl", "optionsviewgbx", {48, 12, 177, 37}, "", Hint),
+      Control(&C::options1chk, "options1chk", "optionsviewgbx", {8, 48, 217, 17}, "[always on top]",
+              Checked),
+      Control(&C::options2chk, "options2chk", "optionsviewgbx", {8, 64, 217, 17},
+              "[show in (0; 0)]", Checked),
+      Control(&C::options3chk, "options3chk", "optionsviewgbx", {8, 80, 217, 17}, "[show header]",
+              Checked),
+      Control(&C::timerevents1gbx, "timerevents1gbx", "optionsviewgbx", {2, 100, 229, 53},
+              "[bar width]"),
+      Control(&C::Label2, "Label2", "timerevents1gbx", {45, 33, 6, 13}, "2", Scale),
+      Control(&C::Label3, "Label3", "timerevents1gbx", {77, 33, 6, 13}, "3", Scale),
+      Control(&C::Label4, "Label4", "timerevents1gbx", {111, 33, 6, 13}, "4", Scale),
+      Control(&C::Label5, "Label5", "timerevents1gbx", {145, 33, 6, 13}, "5", Scale),
+      Control(&C::Label6, "Label6", "timerevents1gbx", {178, 33, 6, 13}, "6", Scale),
+      Control(&C::Label7, "Label7", "timerevents1gbx", {205, 33, 19, 13}, "max", Scale),
+      Control(&C::Label8, "Label8", "timerevents1gbx", {4, 33, 16, 13}, "min", Scale),
+      Control(&C::options1trk, "options1trk", "timerevents1gbx", {6, 16, 217, 18}, "",
+              [](ui::TTrackBar& t) { TrackRange(t, 1, 7, 3); }),
+      Control(&C::timerevents2gbx, "timerevents2gbx", "optionsviewgbx", {2, 153, 229, 49},
+              "[bat transparency]"),
+      Control(&C::Label1, "Label1", "timerevents2gbx", {7, 32, 14, 13}, "0%", Scale),
+      Control(&C::Label9, "Label9", "timerevents2gbx", {55, 32, 20, 13}, "20%", Scale),
+      Control(&C::Label10, "Label10", "timerevents2gbx", {108, 32, 20, 13}, "40%", Scale),
+      Control(&C::Label11, "Label11", "timerevents2gbx", {159, 32, 20, 13}, "60%", Scale),
+      Control(&C::Label12, "Label12", "timerevents2gbx", {204, 32, 20, 13}, "80%", Scale),
+      Control(&C::options2trk, "options2trk", "timerevents2gbx", {6, 16, 217, 18}, "",
+              [](ui::TTrackBar& t) { TrackRange(t, 0, 4, 0); }),
+      Control(&C::options4chk, "options4chk", "optionspage", {8, 204, 225, 17},
+              "[start immideatly]"),
+      Control(&C::alarmpgbx, "alarmpgbx", "optionspage", {0, 234, 233, 33}),
+      Control(&C::alarmspeclbl, "alarmspeclbl", "alarmpgbx", {4, 11, 6, 13}, "?",
+              [](ui::TLabel& l) {
+                ui::TFont link = FontOf("Verdana", 11, ui::clRed);
+                link.Underline = true;
+                l.SetFont(link);
+                l.SetCursor(ui::TCursor::crHandPoint);
+                l.Hide();
+              }),
+      Control(&C::alarm1chk, "alarm1chk", "alarmpgbx", {13, 12, 212, 14}, "[alarm func]",
+              [](ui::TCheckBox& c) {
+                c.SetFont(FontOf("Verdana", 11, ui::clRed));
+                c.Hide();
+              }),
+      // Language, start-up parameter, defaults and the about box.
+      Control(&C::helppage, "helppage", "settingspgs", {0, 0, 233, 267}, "[about]"),
+      Control(&C::about3btn, "about3btn", "helppage", {0, 239, 232, 25}),
+      Control(&C::p3chk1gbx, "p3chk1gbx", "helppage", {0, 80, 233, 73}, "[Programm parameter]"),
+      Control(&C::p3chk1lbl, "p3chk1lbl", "p3chk1gbx", {8, 15, 217, 37}, "", Hint),
+      Control(&C::options5chk, "options5chk", "p3chk1gbx", {8, 52, 217, 17}, "[minimize on start]"),
+      Control(&C::p3btn1gbx, "p3btn1gbx", "helppage", {0, 160, 233, 73},
+              "[Restore default options]"),
+      Control(&C::p3btn1lbl, "p3btn1lbl", "p3btn1gbx", {8, 15, 217, 23}, "", Hint),
+      Control(&C::optionsrestorebtn, "optionsrestorebtn", "p3btn1gbx", {75, 42, 153, 25},
+              "[restore]"),
+      Control(&C::p3langgbx, "p3langgbx", "helppage", {0, 0, 233, 81}, "[You can choose language]"),
+      Control(&C::optionslnglbl, "optionslnglbl", "p3langgbx", {4, 58, 62, 13}, "[language]"),
+      Control(&C::p3langlbl, "p3langlbl", "p3langgbx", {8, 15, 217, 37}, "", Hint),
+      Control(&C::optionslnglist, "optionslnglist", "p3langgbx", {74, 55, 153, 21}, "",
+              [](ui::TComboBox& l) {
+                Items(l, {"English", "Русский"}, 0);
+                l.SetTabStop(false);
+              }),
+      // The countdown.
+      Control(&C::timergbx, "timergbx", "mainform", {1, 20, 240, 101}),
+      Control(&C::timermmedt, "timermmedt", "timergbx", {144, 38, 41, 21}, "", TwoDigits),
+      Control(&C::timertimelist, "timertimelist", "timergbx", {96, 12, 137, 21}, "",
+              [](ui::TComboBox& l) {
+                Items(l,
+                      {"1 minute", "2 minutes", "3 minutes", "5 minutes", "10 minutes",
+                       "15 minutes", "20 minutes", "30 minutes", "45 minutes", "1 hour",
+                       "1,5 hours", "2 hours", "3 hours", "5 hours", "12 hours", "24 hours"},
+                      0);
+              }),
+      Control(&C::timerstartbtn, "timerstartbtn", "timergbx", {96, 67, 137, 25}, "[start timer]",
+              DefaultButton),
+      Control(&C::timercustchk, "timercustchk", "timergbx", {8, 41, 97, 17}, "[custom]"),
+      Control(&C::timerssedt, "timerssedt", "timergbx", {192, 38, 41, 21}, "", TwoDigits),
+      Control(&C::timerstandchk, "timerstandchk", "timergbx", {8, 16, 80, 17}, "[standard]",
+              CheckedRadio),
+      Control(&C::timerhhedt, "timerhhedt", "timergbx", {96, 38, 41, 21}, "", TwoDigits),
+      // The alarm clock.
+      Control(&C::alramgbx, "alramgbx", "mainform", {1, 20, 240, 101}, "", Hidden),
+      Control(&C::alarm2lbl, "alarm2lbl", "alramgbx", {3, 38, 42, 13}, "[date]",
+              [](ui::TLabel& l) { l.Alignment = ui::TAlignment::taRightJustify; }),
+      Control(&C::alarmtimelbl, "alarmtimelbl", "alramgbx", {3, 8, 234, 13}, "loading...",
+              StatusLine),
+      Control(&C::alarmstartbtn, "alarmstartbtn", "alramgbx", {96, 67, 137, 25}, "[start alarm]",
+              DefaultButton),
+      Control(&C::alarmhhedt, "alarmhhedt", "alramgbx", {48, 34, 41, 21}, "", TwoDigits),
+      Control(&C::alarmmmedt, "alarmmmedt", "alramgbx", {96, 34, 41, 21}, "", TwoDigits),
+      Control(&C::alarmamlist, "alarmamlist", "alramgbx", {144, 34, 89, 21}, "",
+              [](ui::TComboBox& l) {
+                Items(l, {"AM", "PM"}, 0);
+              }),
+      Control(&C::alarmstopbtn, "alarmstopbtn", "alramgbx", {96, 67, 137, 25}, "X", Hidden),
+      Control(&C::alarmxchk, "alarmxchk", "alramgbx", {0, 0, 1, 1}, "", Hidden),
+      // The stop-watch.
+      Control(&C::secondgbx, "secondgbx", "mainform", {1, 20, 240, 101}, "", Hidden),
+      Control(&C::windownslbl, "windownslbl", "secondgbx", {3, 8, 234, 13}, "loading...",
+              StatusLine),
+      Control(&C::second1img, "second1img", "secondgbx", {10, 28, 32, 32}, "",
+              [](ui::TImage& i) {
+                Picture32(i, "stopwatch");
+                i.SetCursor(ui::TCursor::crHandPoint);
+              }),
+      Control(&C::secondstartbtn, "secondstartbtn", "secondgbx", {96, 67, 137, 25},
+              "[start second]", DefaultButton),
+      Control(&C::secondhhedt, "secondhhedt", "secondgbx", {48, 34, 41, 21}, "", ReadOnly),
+      Control(&C::secondmmedt, "secondmmedt", "secondgbx", {96, 34, 41, 21}, "", ReadOnly),
+      Control(&C::secondssedt, "secondssedt", "secondgbx", {144, 34, 41, 21}, "", ReadOnly),
+      Control(&C::secondmsedt, "secondmsedt", "secondgbx", {192, 34, 41, 21}, "", ReadOnly),
+      Control(&C::secondstopbtn, "secondstopbtn", "secondgbx", {96, 67, 137, 25}, "X",
+              [](ui::TBitBtn& b) {
+                DefaultButton(b);
+                b.Hide();
+              }),
+      // The top row and the components without a place.
+      Control(&C::optionsbtn, "optionsbtn", "mainform", {8, 87, 81, 25}, "[options]",
+              [](ui::TBitBtn& b) { b.SetTabStop(false); }),
+      Control(&C::timerstopbtn, "timerstopbtn", "mainform", {207, 0, 35, 25}, "X", DefaultButton),
+      Control(&C::timerlist, "timerlist", "mainform", {1, 0, 240, 22}, "",
+              [](ui::TComboBox& l) {
+                l.SetItems({"TIMER", "ALARMCLOCK", "STOP-WATCH"});
+                l.SetText("TIMER");
+                l.SetColor(ui::clSilver);
+                l.SetFont(FontOf("Verdana", 12));
+                l.SetTabStop(false);
+              }),
+      Control(&C::ListBox1, "ListBox1", "mainform", {500, 500, 0, 0}, "", Hidden),
+      NonVisual(&C::timer3, "timer3"),
+      NonVisual(&C::timer1, "timer1", Stopped),
+      NonVisual(&C::timer2, "timer2", Stopped),
+      NonVisual(&C::fileopen, "fileopen",
+                [](ui::TOpenDialog& d) {
+                  d.Filter =
+                      "Execute Files (*.exe;*.com;)|*.exe;*.com|EXE Files (*.exe)|*.exe|COM Files "
+                      "(*.com)|*.com";
+                }),
+      NonVisual(&C::timer4, "timer4"),
+      NonVisual(&C::soundopen, "soundopen",
+                [](ui::TOpenDialog& d) { d.Filter = "WAV Files (*.wav)|*.wav;"; }),
+      NonVisual(&C::alarm1, "alarm1"),
+      NonVisual(&C::alarmpopup, "alarmpopup"),
+      MenuItem(&C::Show1, "Show1", "Show window"),
+      MenuItem(&C::Hide1, "Hide1", "Hide window"),
+      MenuItem(&C::Close1, "Close1", "Exit"),
+  };
+  return rows;
 }
 
 }  // namespace
 
-void Tmainform::CreateComponents() {
-  progressbar = Place(Make<ui::TGauge>("progressbar", this), 0, 0, 207, 24);
-  settingspgs = Place(Make<ui::TPageControl>("settingspgs", this), 0, 128, 241, 295);
-  settingspgs->Hide();
-  settingspgs->HotTrack = true;
-  CreateEventsPage();
-  CreateOptionsPage();
-  CreateHelpPage();
-  CreateTimerGroup();
-  CreateAlarmGroup();
-  CreateSecondGroup();
-  CreateTopRowAndNonVisual();
-}
-
-void Tmainform::CreateEventsPage() {
-  eventspage = Place(Make<ui::TTabSheet>("eventspage", settingspgs), 0, 0, 233, 267, "[events]");
-  events1chk =
-      Place(Make<ui::TCheckBox>("events1chk", eventspage), 8, 0, 217, 17, "[show message]");
-  events1chk->SetChecked(true);
-  events1edt = Place(Make<ui::TEdit>("events1edt", eventspage), 8, 16, 217, 21);
-  events1edt->SetText("The time is over!");
-  events1gbx =
-      Place(Make<ui::TGroupBox>("events1gbx", eventspage), 0, 56, 233, 86, "[sound options]");
-  events1lbl = Place(Make<ui::TLabel>("events1lbl", events1gbx), 160, 19, 56, 13, "[seconds]");
-  events1rbt = Place(Make<ui::TRadioButton>("events1rbt", events1gbx), 8, 19, 81, 17, "[beep]");
-  events1rbt->SetChecked(true);
-  events2rbt =
-      Place(Make<ui::TRadioButton>("events2rbt", events1gbx), 8, 40, 217, 17, "[custom file]");
-  events1spe = Place(Make<ui::TSpinEdit>("events1spe", events1gbx), 88, 16, 65, 22);
-  events1spe->SetRange(1, 10);
-  events1spe->SetValue(3);
-  events2edt = Place(Make<ui::TEdit>("events2edt", events1gbx), 8, 56, 185, 21);
-  events2edt->SetText("c:\\sound.wav");
-  events1btn = Place(Make<ui::TBitBtn>("events1btn", events1gbx), 200, 55, 25, 22, "...");
-  events2gbx =
-      Place(Make<ui::TGroupBox>("events2gbx", eventspage), 0, 144, 233, 93, "[system events]");
-  events3chk = Place(Make<ui::TCheckBox>("events3chk", events2gbx), 8, 16, 217, 17, "[run app]");
-  events3edt = Place(Make<ui::TEdit>("events3edt", events2gbx), 8, 32, 185, 21);
-  events3edt->SetText("c:\\application.exe");
-  events2btn = Place(Make<ui::TBitBtn>("events2btn", events2gbx), 200, 31, 25, 22, "...");
-  events4chk =
-      Place(Make<ui::TCheckBox>("events4chk", events2gbx), 8, 56, 217, 17, "[break connect]");
-  events5chk = Place(Make<ui::TCheckBox>("events5chk", events2gbx), 8, 72, 217, 17, "[shutdown]");
-  events6chk = Place(Make<ui::TCheckBox>("events6chk", eventspage), 8, 244, 225, 17, "[autoexit]");
-  events2chk = Place(Make<ui::TCheckBox>("events2chk", eventspage), 8, 40, 217, 17, "[play sound]");
-  events2chk->SetChecked(true);
-}
-
-void Tmainform::CreateOptionsPage() {
-  const ui::TFont scale = SmallFont("MS Sans Serif", 9);
-  const ui::TFont hint = SmallFont("Verdana", 9);
-  optionspage = Place(Make<ui::TTabSheet>("optionspage", settingspgs), 0, 0, 233, 267, "[options]");
-  Bevel1 = Place(Make<ui::TBevel>("Bevel1", optionspage), 0, 222, 232, 2);
-  optionsviewgbx =
-      Place(Make<ui::TGroupBox>("optionsviewgbx", optionspage), 0, 0, 233, 204, "[view]");
-  Image1 = Place(Make<ui::TImage>("Image1", optionsviewgbx), 8, 16, 32, 32);
-  Image1->Picture = "options";
-  Image1->Transparent = true;
-  p3pblbl = Place(Make<ui::TLabel>("p3pblbl", optionsviewgbx), 48, 12, 177, 37);
-  p3pblbl->WordWrap = true;
-  p3pblbl->SetFont(hint);
-  options1chk =
-      Place(Make<ui::TCheckBox>("options1chk", optionsviewgbx), 8, 48, 217, 17, "[always on top]");
-  options1chk->SetChecked(true);
-  options2chk =
-      Place(Make<ui::TCheckBox>("options2chk", optionsviewgbx), 8, 64, 217, 17, "[show in (0; 0)]");
-  options2chk->SetChecked(true);
-  options3chk =
-      Place(Make<ui::TCheckBox>("options3chk", optionsviewgbx), 8, 80, 217, 17, "[show header]");
-  options3chk->SetChecked(true);
-  timerevents1gbx =
-      Place(Make<ui::TGroupBox>("timerevents1gbx", optionsviewgbx), 2, 100, 229, 53, "[bar width]");
-  ui::TLabel** widthScale[] = {&Label2, &Label3, &Label4, &Label5, &Label6};
-  const int widthX[] = {45, 77, 111, 145, 178};
-  for (int i = 0; i < 5; ++i) {
-    *widthScale[i] = Place(Make<ui::TLabel>("Label" + std::to_string(i + 2), timerevents1gbx),
-                           widthX[i], 33, 6, 13, std::to_string(i + 2));
-    (*widthScale[i])->SetFont(scale);
-  }
-  Label7 = Place(Make<ui::TLabel>("Label7", timerevents1gbx), 205, 33, 19, 13, "max");
-  Label7->SetFont(scale);
-  Label8 = Place(Make<ui::TLabel>("Label8", timerevents1gbx), 4, 33, 16, 13, "min");
-  Label8->SetFont(scale);
-  options1trk = Place(Make<ui::TTrackBar>("options1trk", timerevents1gbx), 6, 16, 217, 18);
-  options1trk->SetRange(1, 7);
-  options1trk->SetPosition(3);
-  options1trk->ThumbLength = 10;
-  timerevents2gbx = Place(Make<ui::TGroupBox>("timerevents2gbx", optionsviewgbx), 2, 153, 229, 49,
-                          "[bat transparency]");
-  ui::TLabel** alphaScale[] = {&Label1, &Label9, &Label10, &Label11, &Label12};
-  const char* alphaNames[] = {"Label1", "Label9", "Label10", "Label11", "Label12"};
-  const int alphaX[] = {7, 55, 108, 159, 204};
-  for (int i = 0; i < 5; ++i) {
-    *alphaScale[i] = Place(Make<ui::TLabel>(alphaNames[i], timerevents2gbx), alphaX[i], 32,
-                           i == 0 ? 14 : 20, 13, std::to_string(i * 20) + "%");
-    (*alphaScale[i])->SetFont(scale);
-  }
-  options2trk = Place(Make<ui::TTrackBar>("options2trk", timerevents2gbx), 6, 16, 217, 18);
-  options2trk->SetRange(0, 4);
-  options2trk->SetPosition(0);
-  options2trk->ThumbLength = 10;
-  options4chk =
-      Place(Make<ui::TCheckBox>("options4chk", optionspage), 8, 204, 225, 17, "[start immideatly]");
-  alarmpgbx = Place(Make<ui::TGroupBox>("alarmpgbx", optionspage), 0, 234, 233, 33);
-  ui::TFont red = SmallFont("Verdana", 11);
-  red.Color = ui::clRed;
-  alarmspeclbl = Place(Make<ui::TLabel>("alarmspeclbl", alarmpgbx), 4, 11, 6, 13, "?");
-  ui::TFont link = red;
-  link.Underline = true;
-  alarmspeclbl->SetFont(link);
-  alarmspeclbl->SetCursor(ui::TCursor::crHandPoint);
-  alarmspeclbl->Hide();
-  alarm1chk = Place(Make<ui::TCheckBox>("alarm1chk", alarmpgbx), 13, 12, 212, 14, "[alarm func]");
-  alarm1chk->SetFont(red);
-  alarm1chk->Hide();
-}
-
-void Tmainform::CreateHelpPage() {
-  const ui::TFont hint = SmallFont("Verdana", 9);
-  helppage = Place(Make<ui::TTabSheet>("helppage", settingspgs), 0, 0, 233, 267, "[about]");
-  about3btn = Place(Make<ui::TButton>("about3btn", helppage), 0, 239, 232, 25);
-  p3chk1gbx =
-      Place(Make<ui::TGroupBox>("p3chk1gbx", helppage), 0, 80, 233, 73, "[Programm parameter]");
-  p3chk1lbl = Place(Make<ui::TLabel>("p3chk1lbl", p3chk1gbx), 8, 15, 217, 37);
-  p3chk1lbl->WordWrap = true;
-  p3chk1lbl->SetFont(hint);
-  options5chk =
-      Place(Make<ui::TCheckBox>("options5chk", p3chk1gbx), 8, 52, 217, 17, "[minimize on start]");
-  p3btn1gbx = Place(Make<ui::TGroupBox>("p3btn1gbx", helppage), 0, 160, 233, 73,
-                    "[Restore default options]");
-  p3btn1lbl = Place(Make<ui::TLabel>("p3btn1lbl", p3btn1gbx), 8, 15, 217, 23);
-  p3btn1lbl->WordWrap = true;
-  p3btn1lbl->SetFont(hint);
-  optionsrestorebtn =
-      Place(Make<ui::TButton>("optionsrestorebtn", p3btn1gbx), 75, 42, 153, 25, "[restore]");
-  p3langgbx =
-      Place(Make<ui::TGroupBox>("p3langgbx", helppage), 0, 0, 233, 81, "[You can choose language]");
-  optionslnglbl = Place(Make<ui::TLabel>("optionslnglbl", p3langgbx), 4, 58, 62, 13, "[language]");
-  p3langlbl = Place(Make<ui::TLabel>("p3langlbl", p3langgbx), 8, 15, 217, 37);
-  p3langlbl->WordWrap = true;
-  p3langlbl->SetFont(hint);
-  optionslnglist = Place(Make<ui::TComboBox>("optionslnglist", p3langgbx), 74, 55, 153, 21);
-  optionslnglist->SetItems({"English", "Русский"});
-  optionslnglist->SetItemIndex(0);
-  optionslnglist->SetTabStop(false);
-}
-
-void Tmainform::CreateTimerGroup() {
-  timergbx = Place(Make<ui::TGroupBox>("timergbx", this), 1, 20, 240, 101);
-  timermmedt = Place(Make<ui::TEdit>("timermmedt", timergbx), 144, 38, 41, 21);
-  timermmedt->SetMaxLength(2);
-  timertimelist = Place(Make<ui::TComboBox>("timertimelist", timergbx), 96, 12, 137, 21);
-  timertimelist->SetItems({"1 minute", "2 minutes", "3 minutes", "5 minutes", "10 minutes",
-                           "15 minutes", "20 minutes", "30 minutes", "45 minutes", "1 hour",
-                           "1,5 hours", "2 hours", "3 hours", "5 hours", "12 hours", "24 hours"});
-  timertimelist->SetItemIndex(0);
-  timerstartbtn =
-      Place(Make<ui::TBitBtn>("timerstartbtn", timergbx), 96, 67, 137, 25, "[start timer]");
-  timerstartbtn->Default = true;
-  timercustchk = Place(Make<ui::TRadioButton>("timercustchk", timergbx), 8, 41, 97, 17, "[custom]");
-  timerssedt = Place(Make<ui::TEdit>("timerssedt", timergbx), 192, 38, 41, 21);
-  timerssedt->SetMaxLength(2);
-  timerstandchk =
-      Place(Make<ui::TRadioButton>("timerstandchk", timergbx), 8, 16, 80, 17, "[standard]");
-  timerstandchk->SetChecked(true);
-  timerhhedt = Place(Make<ui::TEdit>("timerhhedt", timergbx), 96, 38, 41, 21);
-  timerhhedt->SetMaxLength(2);
-}
-
-void Tmainform::CreateAlarmGroup() {
-  alramgbx = Place(Make<ui::TGroupBox>("alramgbx", this), 1, 20, 240, 101);
-  alramgbx->Hide();
-  alarm2lbl = Place(Make<ui::TLabel>("alarm2lbl", alramgbx), 3, 38, 42, 13, "[date]");
-  alarm2lbl->Alignment = ui::TAlignment::taRightJustify;
-  alarmtimelbl = StatusLine(Make<ui::TLabel>("alarmtimelbl", alramgbx));
-  alarmstartbtn =
-      Place(Make<ui::TBitBtn>("alarmstartbtn", alramgbx), 96, 67, 137, 25, "[start alarm]");
-  alarmstartbtn->Default = true;
-  alarmhhedt = Place(Make<ui::TEdit>("alarmhhedt", alramgbx), 48, 34, 41, 21);
-  alarmhhedt->SetMaxLength(2);
-  alarmmmedt = Place(Make<ui::TEdit>("alarmmmedt", alramgbx), 96, 34, 41, 21);
-  alarmmmedt->SetMaxLength(2);
-  alarmamlist = Place(Make<ui::TComboBox>("alarmamlist", alramgbx), 144, 34, 89, 21);
-  alarmamlist->SetItems({"AM", "PM"});
-  alarmamlist->SetItemIndex(0);
-  alarmstopbtn = Place(Make<ui::TBitBtn>("alarmstopbtn", alramgbx), 96, 67, 137, 25, "X");
-  alarmstopbtn->Hide();
-  alarmxchk = Place(Make<ui::TCheckBox>("alarmxchk", alramgbx), 0, 0, 1, 1);
-  alarmxchk->Hide();
-}
-
-void Tmainform::CreateSecondGroup() {
-  secondgbx = Place(Make<ui::TGroupBox>("secondgbx", this), 1, 20, 240, 101);
-  secondgbx->Hide();
-  windownslbl = StatusLine(Make<ui::TLabel>("windownslbl", secondgbx));
-  second1img = Place(Make<ui::TImage>("second1img", secondgbx), 10, 28, 32, 32);
-  second1img->Picture = "stopwatch";
-  second1img->Transparent = true;
-  second1img->SetCursor(ui::TCursor::crHandPoint);
-  secondstartbtn =
-      Place(Make<ui::TBitBtn>("secondstartbtn", secondgbx), 96, 67, 137, 25, "[start second]");
-  secondstartbtn->Default = true;
-  ui::TEdit** fields[] = {&secondhhedt, &secondmmedt, &secondssedt, &secondmsedt};
-  const char* names[] = {"secondhhedt", "secondmmedt", "secondssedt", "secondmsedt"};
-  for (int i = 0; i < 4; ++i) {
-    *fields[i] = Place(Make<ui::TEdit>(names[i], secondgbx), 48 + 48 * i, 34, 41, 21);
-    (*fields[i])->SetReadOnly(true);
-  }
-  secondstopbtn = Place(Make<ui::TBitBtn>("secondstopbtn", secondgbx), 96, 67, 137, 25, "X");
-  secondstopbtn->Default = true;
-  secondstopbtn->Hide();
-}
-
-void Tmainform::CreateTopRowAndNonVisual() {
-  optionsbtn = Place(Make<ui::TBitBtn>("optionsbtn", this), 8, 87, 81, 25, "[options]");
-  optionsbtn->SetTabStop(false);
-  timerstopbtn = Place(Make<ui::TBitBtn>("timerstopbtn", this), 207, 0, 35, 25, "X");
-  timerstopbtn->Default = true;
-  timerlist = Place(Make<ui::TComboBox>("timerlist", this), 1, 0, 240, 22);
-  timerlist->SetItems({"TIMER", "ALARMCLOCK", "STOP-WATCH"});
-  timerlist->SetText("TIMER");
-  timerlist->SetColor(ui::clSilver);
-  ui::TFont listFont;
-  listFont.PixelHeight = 12;
-  timerlist->SetFont(listFont);
-  timerlist->SetTabStop(false);
-  ListBox1 = Place(Make<ui::TListBox>("ListBox1", this), 500, 500, 0, 0);
-  ListBox1->Hide();
-  timer3 = Make<TAccuTimer>("timer3");
-  timer1 = Make<ui::TTimer>("timer1");
-  timer1->SetEnabled(false);
-  timer2 = Make<ui::TTimer>("timer2");
-  timer2->SetEnabled(false);
-  fileopen = Make<ui::TOpenDialog>("fileopen");
-  fileopen->Filter =
-      "Execute Files (*.exe;*.com;)|*.exe;*.com|EXE Files (*.exe)|*.exe|COM Files (*.com)|*.com";
-  timer4 = Make<ui::TTimer>("timer4");
-  soundopen = Make<ui::TOpenDialog>("soundopen");
-  soundopen->Filter = "WAV Files (*.wav)|*.wav;";
-  alarm1 = Make<TRealAlarm>("alarm1");
-  alarmpopup = Make<ui::TPopupMenu>("alarmpopup");
-  Show1 = Make<ui::TMenuItem>("Show1", "Show window");
-  Hide1 = Make<ui::TMenuItem>("Hide1", "Hide window");
-  Close1 = Make<ui::TMenuItem>("Close1", "Exit");
-  alarmpopup->Items = {Show1, Hide1, Close1};
+void CreateMainComponents(ui::TForm& form, MainComponents& components) {
+  for (const Row& row : Inventory()) row.make(form, components);
 }

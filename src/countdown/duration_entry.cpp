@@ -1,12 +1,20 @@
-// Choosing the countdown's duration: the standard list or typed hours, minutes and seconds.
+#include "countdown/duration_entry.h"
+
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
-#include "app/main.h"
+#include "ui/exception.h"
+#include "ui/sysutils.h"
+
+namespace countdown {
 
 namespace {
 
 constexpr char32_t kBackspace = 8;
+
+constexpr int kStandardSeconds[] = {60,   120,  180,  300,  600,   900,   1200,  1800,
+                                    2700, 3600, 5400, 7200, 10800, 18000, 43200, 86400};
 
 // An empty field counts as 0; any other text must be a whole number.
 long long FieldValue(const ui::TEdit* field) {
@@ -15,26 +23,33 @@ long long FieldValue(const ui::TEdit* field) {
 
 }  // namespace
 
-void Tmainform::CountCustomTimeProc() {
-  const long long hours = FieldValue(timerhhedt);
-  const long long minutes = FieldValue(timermmedt);
-  const long long seconds = FieldValue(timerssedt);
+std::optional<int> DurationEntry::StandardSeconds(int itemIndex) {
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(std::size(kStandardSeconds))) return {};
+  return kStandardSeconds[itemIndex];
+}
+
+void DurationEntry::CountCustomTimeProc() {
+  const long long hours = FieldValue(c_.timerhhedt);
+  const long long minutes = FieldValue(c_.timermmedt);
+  const long long seconds = FieldValue(c_.timerssedt);
   // Parts from a settings file may be large or negative; the sum is kept within 32 bits
   // instead of wrapping around.
   const long long total = hours * 3600 + minutes * 60 + seconds;
   CustomSeconds = static_cast<std::int32_t>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
-void Tmainform::timerssedtKeyPress(ui::TObject*, char32_t& Key) {
+void DurationEntry::timerssedtKeyPress(ui::TObject*, char32_t& Key) {
   if (Key == kBackspace) return;
   if (Key >= U'0' && Key <= U'9') return;
   ui::Abort();
 }
 
-void Tmainform::timerssedtClick(ui::TObject*) {
-  timercustchk->SetChecked(true);
+void DurationEntry::timerssedtClick(ui::TObject*) {
+  c_.timercustchk->SetChecked(true);
 }
 
-void Tmainform::timertimelistClick(ui::TObject*) {
-  timerstandchk->SetChecked(true);
+void DurationEntry::timertimelistClick(ui::TObject*) {
+  c_.timerstandchk->SetChecked(true);
 }
+
+}  // namespace countdown

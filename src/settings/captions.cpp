@@ -5,8 +5,8 @@ namespace captions {
 const std::array<Step, kStepCount> kCaptionTable = {{
     {"AppTitleText", "Horalix", "Хораликс"},
     {"MainCaptionText", "Horalix", "Хораликс"},
-    {"Application.Title", nullptr, nullptr},
-    {"mainform.Caption", nullptr, nullptr},
+    {kApplicationTitle, nullptr, nullptr},
+    {kWindowCaption, nullptr, nullptr},
     {"TimeLeftSuffix", " - Time Left", " - Осталось"},
     {"optionsbtn", "Options!", "Опции"},
     {"secondstartbtn", ">>", ">>"},
@@ -59,11 +59,5 @@ const std::array<Step, kStepCount> kCaptionTable = {{
     {"p3pblbl", "Hint: Here you can tune timer`s progress bar view",
      "Подсказка: Здесь можно настроить внешний вид полосы прогресса таймера"},
 }};
-
-const char* BarCaption(int language) {
-  if (language == kEnglish) return "In progress...";
-  if (language == kRussian) return "В процессе...";
-  return nullptr;
-}
 
 }  // namespace captions

@@ -18,10 +18,10 @@ struct Step {
   const char* russian;
 };
 
-extern const std::array<Step, kStepCount> kCaptionTable;
+// The targets of the two steps that copy a text set earlier.
+inline constexpr const char* kApplicationTitle = "Application.Title";
+inline constexpr const char* kWindowCaption = "mainform.Caption";
 
-// The main window's caption while the bar window keeps its header; nullptr for a language
-// index that selects no language.
-const char* BarCaption(int language);
+extern const std::array<Step, kStepCount> kCaptionTable;
 
 }  // namespace captions

@@ -1,54 +1,59 @@
-// Switching the interface language: applying a caption table to the main window.
+#include "settings/lang.h"
+
 #include <map>
 
-#include "app/main.h"
 #include "settings/captions.h"
+#include "ui/application.h"
 
-namespace {
+namespace settings {
 
-// Applies one table, step by step in its order.
-void ApplyTable(Tmainform& form, int language) {
-  const std::map<std::string, std::string Tmainform::*> unitStrings = {
-      {"AppTitleText", &Tmainform::AppTitleText},
-      {"MainCaptionText", &Tmainform::MainCaptionText},
-      {"TimeLeftSuffix", &Tmainform::TimeLeftSuffix},
-      {"UptimeLabelText", &Tmainform::UptimeLabelText},
-      {"DaySuffix", &Tmainform::DaySuffix},
-      {"HourSuffix", &Tmainform::HourSuffix},
-      {"MinuteSuffix", &Tmainform::MinuteSuffix},
-      {"SecondSuffix", &Tmainform::SecondSuffix},
+void Languages::ApplyTable(int language) {
+  const std::map<std::string, std::string LanguageStrings::*> unitStrings = {
+      {"AppTitleText", &LanguageStrings::AppTitleText},
+      {"MainCaptionText", &LanguageStrings::MainCaptionText},
+      {"TimeLeftSuffix", &LanguageStrings::TimeLeftSuffix},
+      {"UptimeLabelText", &LanguageStrings::UptimeLabelText},
+      {"DaySuffix", &LanguageStrings::DaySuffix},
+      {"HourSuffix", &LanguageStrings::HourSuffix},
+      {"MinuteSuffix", &LanguageStrings::MinuteSuffix},
+      {"SecondSuffix", &LanguageStrings::SecondSuffix},
   };
+  ui::TForm& window = *c_.window;
   for (const captions::Step& step : captions::kCaptionTable) {
     const std::string target = step.target;
     const char* text = language == captions::kEnglish ? step.english : step.russian;
-    if (target == "Application.Title") {
-      form.Application().SetTitle(form.AppTitleText);
-    } else if (target == "mainform.Caption") {
-      form.SetCaption(form.MainCaptionText);
+    if (target == captions::kApplicationTitle) {
+      window.Application().SetTitle(strings_.AppTitleText);
+    } else if (target == captions::kWindowCaption) {
+      window.SetCaption(strings_.MainCaptionText);
     } else if (auto it = unitStrings.find(target); it != unitStrings.end()) {
-      form.*(it->second) = text;
-    } else if (auto* control = dynamic_cast<ui::TControl*>(form.FindComponent(target))) {
+      strings_.*(it->second) = text;
+    } else if (auto* control = dynamic_cast<ui::TControl*>(window.FindComponent(target))) {
       control->SetCaption(text);
     }
   }
 }
 
-}  // namespace
-
-void Tmainform::CheckLang() {
-  if (optionslnglist->ItemIndex() == captions::kEnglish) EngLang();
-  if (optionslnglist->ItemIndex() == captions::kRussian) RusLang();
+void Languages::CheckLang() {
+  const int index = c_.optionslnglist->ItemIndex();
+  if (index != captions::kEnglish && index != captions::kRussian) {
+    c_.optionslnglist->SetItemIndex(captions::kEnglish);
+  }
+  if (c_.optionslnglist->ItemIndex() == captions::kEnglish) EngLang();
+  if (c_.optionslnglist->ItemIndex() == captions::kRussian) RusLang();
 }
 
-void Tmainform::EngLang() {
-  ApplyTable(*this, captions::kEnglish);
+void Languages::EngLang() {
+  ApplyTable(captions::kEnglish);
 }
 
-void Tmainform::RusLang() {
-  ApplyTable(*this, captions::kRussian);
+void Languages::RusLang() {
+  ApplyTable(captions::kRussian);
 }
 
-void Tmainform::optionslnglistChange(ui::TObject*) {
+void Languages::optionslnglistChange(ui::TObject*) {
   CheckLang();
-  // The uptime label is rebuilt here with the stop-watch.
+  if (OnLanguageChanged) OnLanguageChanged();
 }
+
+}  // namespace settings

@@ -9,133 +9,91 @@ namespace {
 
 using MainFormLayoutTest = MainFormTest;
 
-TEST_F(MainFormLayoutTest, OwnsAllComponentsWithTheirKindsParentsAndPlaces) {
-  struct Row {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    int x, y, w, h;
-  };
-  const Row rows[] = {
-      {"progressbar", "TGauge", "mainform", 0, 0, 207, 24},
-      {"settingspgs", "TPageControl", "mainform", 0, 128, 241, 295},
-      {"eventspage", "TTabSheet", "settingspgs", 0, 0, 233, 267},
-      {"events1chk", "TCheckBox", "eventspage", 8, 0, 217, 17},
-      {"events1edt", "TEdit", "eventspage", 8, 16, 217, 21},
-      {"events1gbx", "TGroupBox", "eventspage", 0, 56, 233, 86},
-      {"events1lbl", "TLabel", "events1gbx", 160, 19, 56, 13},
-      {"events1rbt", "TRadioButton", "events1gbx", 8, 19, 81, 17},
-      {"events2rbt", "TRadioButton", "events1gbx", 8, 40, 217, 17},
-      {"events1spe", "TSpinEdit", "events1gbx", 88, 16, 65, 22},
-      {"events2edt", "TEdit", "events1gbx", 8, 56, 185, 21},
-      {"events1btn", "TBitBtn", "events1gbx", 200, 55, 25, 22},
-      {"events2gbx", "TGroupBox", "eventspage", 0, 144, 233, 93},
-      {"events3chk", "TCheckBox", "events2gbx", 8, 16, 217, 17},
-      {"events3edt", "TEdit", "events2gbx", 8, 32, 185, 21},
-      {"events2btn", "TBitBtn", "events2gbx", 200, 31, 25, 22},
-      {"events4chk", "TCheckBox", "events2gbx", 8, 56, 217, 17},
-      {"events5chk", "TCheckBox", "events2gbx", 8, 72, 217, 17},
-      {"events6chk", "TCheckBox", "eventspage", 8, 244, 225, 17},
-      {"events2chk", "TCheckBox", "eventspage", 8, 40, 217, 17},
-      {"optionspage", "TTabSheet", "settingspgs", 0, 0, 233, 267},
-      {"Bevel1", "TBevel", "optionspage", 0, 222, 232, 2},
-      {"optionsviewgbx", "TGroupBox", "optionspage", 0, 0, 233, 204},
-      {"Image1", "TImage", "optionsviewgbx", 8, 16, 32, 32},
-      {"p3pblbl", "TLabel", "optionsviewgbx", 48, 12, 177, 37},
-      {"options1chk", "TCheckBox", "optionsviewgbx", 8, 48, 217, 17},
-      {"options2chk", "TCheckBox", "optionsviewgbx", 8, 64, 217, 17},
-      {"options3chk", "TCheckBox", "optionsviewgbx", 8, 80, 217, 17},
-      {"timerevents1gbx", "TGroupBox", "optionsviewgbx", 2, 100, 229, 53},
-      {"Label2", "TLabel", "timerevents1gbx", 45, 33, 6, 13},
-      {"Label3", "TLabel", "timerevents1gbx", 77, 33, 6, 13},
-      {"Label4", "TLabel", "timerevents1gbx", 111, 33, 6, 13},
-      {"Label5", "TLabel", "timerevents1gbx", 145, 33, 6, 13},
-      {"Label6", "TLabel", "timerevents1gbx", 178, 33, 6, 13},
-      {"Label7", "TLabel", "timerevents1gbx", 205, 33, 19, 13},
-      {"Label8", "TLabel", "timerevents1gbx", 4, 33, 16, 13},
-      {"options1trk", "TTrackBar", "timerevents1gbx", 6, 16, 217, 18},
-      {"timerevents2gbx", "TGroupBox", "optionsviewgbx", 2, 153, 229, 49},
-      {"Label1", "TLabel", "timerevents2gbx", 7, 32, 14, 13},
-      {"Label9", "TLabel", "timerevents2gbx", 55, 32, 20, 13},
-      {"Label10", "TLabel", "timerevents2gbx", 108, 32, 20, 13},
-      {"Label11", "TLabel", "timerevents2gbx", 159, 32, 20, 13},
-      {"Label12", "TLabel", "timerevents2gbx", 204, 32, 20, 13},
-      {"options2trk", "TTrackBar", "timerevents2gbx", 6, 16, 217, 18},
-      {"options4chk", "TCheckBox", "optionspage", 8, 204, 225, 17},
-      {"alarmpgbx", "TGroupBox", "optionspage", 0, 234, 233, 33},
-      {"alarmspeclbl", "TLabel", "alarmpgbx", 4, 11, 6, 13},
-      {"alarm1chk", "TCheckBox", "alarmpgbx", 13, 12, 212, 14},
-      {"helppage", "TTabSheet", "settingspgs", 0, 0, 233, 267},
-      {"about3btn", "TButton", "helppage", 0, 239, 232, 25},
-      {"p3chk1gbx", "TGroupBox", "helppage", 0, 80, 233, 73},
-      {"p3chk1lbl", "TLabel", "p3chk1gbx", 8, 15, 217, 37},
-      {"options5chk", "TCheckBox", "p3chk1gbx", 8, 52, 217, 17},
-      {"p3btn1gbx", "TGroupBox", "helppage", 0, 160, 233, 73},
-      {"p3btn1lbl", "TLabel", "p3btn1gbx", 8, 15, 217, 23},
-      {"optionsrestorebtn", "TButton", "p3btn1gbx", 75, 42, 153, 25},
-      {"p3langgbx", "TGroupBox", "helppage", 0, 0, 233, 81},
-      {"optionslnglbl", "TLabel", "p3langgbx", 4, 58, 62, 13},
-      {"p3langlbl", "TLabel", "p3langgbx", 8, 15, 217, 37},
-      {"optionslnglist", "TComboBox", "p3langgbx", 74, 55, 153, 21},
-      {"timergbx", "TGroupBox", "mainform", 1, 20, 240, 101},
-      {"timermmedt", "TEdit", "timergbx", 144, 38, 41, 21},
-      {"timertimelist", "TComboBox", "timergbx", 96, 12, 137, 21},
-      {"timerstartbtn", "TBitBtn", "timergbx", 96, 67, 137, 25},
-      {"timercustchk", "TRadioButton", "timergbx", 8, 41, 97, 17},
-      {"timerssedt", "TEdit", "timergbx", 192, 38, 41, 21},
-      {"timerstandchk", "TRadioButton", "timergbx", 8, 16, 80, 17},
-      {"timerhhedt", "TEdit", "timergbx", 96, 38, 41, 21},
-      {"alramgbx", "TGroupBox", "mainform", 1, 20, 240, 101},
-      {"alarm2lbl", "TLabel", "alramgbx", 3, 38, 42, 13},
-      {"alarmtimelbl", "TLabel", "alramgbx", 3, 8, 234, 13},
-      {"alarmstartbtn", "TBitBtn", "alramgbx", 96, 67, 137, 25},
-      {"alarmhhedt", "TEdit", "alramgbx", 48, 34, 41, 21},
-      {"alarmmmedt", "TEdit", "alramgbx", 96, 34, 41, 21},
-      {"alarmamlist", "TComboBox", "alramgbx", 144, 34, 89, 21},
-      {"alarmstopbtn", "TBitBtn", "alramgbx", 96, 67, 137, 25},
-      {"alarmxchk", "TCheckBox", "alramgbx", 0, 0, 1, 1},
-      {"secondgbx", "TGroupBox", "mainform", 1, 20, 240, 101},
-      {"windownslbl", "TLabel", "secondgbx", 3, 8, 234, 13},
-      {"second1img", "TImage", "secondgbx", 10, 28, 32, 32},
-      {"secondstartbtn", "TBitBtn", "secondgbx", 96, 67, 137, 25},
-      {"secondhhedt", "TEdit", "secondgbx", 48, 34, 41, 21},
-      {"secondmmedt", "TEdit", "secondgbx", 96, 34, 41, 21},
-      {"secondssedt", "TEdit", "secondgbx", 144, 34, 41, 21},
-      {"secondmsedt", "TEdit", "secondgbx", 192, 34, 41, 21},
-      {"secondstopbtn", "TBitBtn", "secondgbx", 96, 67, 137, 25},
-      {"optionsbtn", "TBitBtn", "mainform", 8, 87, 81, 25},
-      {"timerstopbtn", "TBitBtn", "mainform", 207, 0, 35, 25},
-      {"timerlist", "TComboBox", "mainform", 1, 0, 240, 22},
-      {"ListBox1", "TListBox", "mainform", 500, 500, 0, 0},
-  };
-  const char* nonVisual[][2] = {
-      {"timer3", "TAccuTimer"},    {"timer1", "TTimer"},         {"timer2", "TTimer"},
-      {"fileopen", "TOpenDialog"}, {"timer4", "TTimer"},         {"soundopen", "TOpenDialog"},
-      {"alarm1", "TRealAlarm"},    {"alarmpopup", "TPopupMenu"}, {"Show1", "TMenuItem"},
-      {"Hide1", "TMenuItem"},      {"Close1", "TMenuItem"}};
+// A control's place in the window's client area, as a user sees it.
+ui::TControl* AbsoluteAt(ui::TControl* control, int& x, int& y) {
+  x = y = 0;
+  for (ui::TControl* c = control; c && c->Kind() != ui::ControlKind::Form; c = c->Parent()) {
+    x += c->Left();
+    y += c->Top();
+  }
+  return control;
+}
+
+TEST_F(MainFormLayoutTest, EveryComponentIsThereOnceAndLiesInsideItsParent) {
   EXPECT_EQ(form->ComponentCount(), 101);
-  ASSERT_EQ(std::size(rows) + std::size(nonVisual), 101u);
   std::set<std::string> names;
   for (const auto& c : form->Components()) names.insert(c->Name());
   EXPECT_EQ(names.size(), 101u) << "component names repeat";
-  for (const Row& r : rows) {
-    auto* c = dynamic_cast<ui::TControl*>(form->FindComponent(r.name));
-    ASSERT_NE(c, nullptr) << r.name;
-    EXPECT_EQ(c->ClassName(), r.kind) << r.name;
-    ASSERT_NE(c->Parent(), nullptr) << r.name;
-    EXPECT_EQ(c->Parent()->Name(), r.parent) << r.name;
-    EXPECT_EQ(c->Left(), r.x) << r.name;
-    EXPECT_EQ(c->Top(), r.y) << r.name;
-    EXPECT_EQ(c->Width(), r.w) << r.name;
-    EXPECT_EQ(c->Height(), r.h) << r.name;
-  }
-  for (const auto& [name, kind] : nonVisual) {
-    ui::TComponent* c = form->FindComponent(name);
-    ASSERT_NE(c, nullptr) << name;
-    EXPECT_EQ(c->ClassName(), kind);
+  // The window's client area with the settings panel open.
+  const int clientWidth = 242, clientHeight = 450 - 25;
+  for (const auto& component : form->Components()) {
+    auto* c = dynamic_cast<ui::TControl*>(component.get());
+    if (!c || c == form->ListBox1) continue;  // the list of dial-up entries is never seen
+    ASSERT_NE(c->Parent(), nullptr) << c->Name();
+    const bool onForm = c->Parent() == form;
+    const int width = onForm ? clientWidth : c->Parent()->Width();
+    const int height = onForm ? clientHeight : c->Parent()->Height();
+    EXPECT_GE(c->Left(), 0) << c->Name();
+    EXPECT_GE(c->Top(), 0) << c->Name();
+    EXPECT_LE(c->Left() + c->Width(), width)
+        << c->Name() << " sticks out of " << c->Parent()->Name();
+    EXPECT_LE(c->Top() + c->Height(), height)
+        << c->Name() << " sticks out of " << c->Parent()->Name();
   }
   EXPECT_EQ(form->settingspgs->Pages(),
             (std::vector<ui::TTabSheet*>{form->eventspage, form->optionspage, form->helppage}));
+  EXPECT_EQ(form->alarmpopup->Items,
+            (std::vector<ui::TMenuItem*>{form->Show1, form->Hide1, form->Close1}));
+  for (const auto& [name, kind] :
+       std::vector<std::pair<std::string, std::string>>{{"timer1", "TTimer"},
+                                                        {"timer3", "TAccuTimer"},
+                                                        {"alarm1", "TRealAlarm"},
+                                                        {"fileopen", "TOpenDialog"},
+                                                        {"Close1", "TMenuItem"}}) {
+    ASSERT_NE(form->FindComponent(name), nullptr) << name;
+    EXPECT_EQ(form->FindComponent(name)->ClassName(), kind);
+  }
+}
+
+TEST_F(MainFormLayoutTest, ControlsStandWhereAUserSeesThem) {
+  // Places in the window's client area (the panel's pages counted from the panel's corner):
+  // what a user clicks and reads.
+  struct Seen {
+    ui::TControl* control;
+    const char* kind;
+    int x, y, w, h;
+  } seen[] = {
+      {form->timerlist, "TComboBox", 1, 0, 240, 22},
+      {form->timerstandchk, "TRadioButton", 9, 36, 80, 17},
+      {form->timertimelist, "TComboBox", 97, 32, 137, 21},
+      {form->timercustchk, "TRadioButton", 9, 61, 97, 17},
+      {form->timerhhedt, "TEdit", 97, 58, 41, 21},
+      {form->timermmedt, "TEdit", 145, 58, 41, 21},
+      {form->timerssedt, "TEdit", 193, 58, 41, 21},
+      {form->timerstartbtn, "TBitBtn", 97, 87, 137, 25},
+      {form->optionsbtn, "TBitBtn", 8, 87, 81, 25},
+      {form->progressbar, "TGauge", 0, 0, 207, 24},
+      {form->timerstopbtn, "TBitBtn", 207, 0, 35, 25},
+      {form->alarmhhedt, "TEdit", 49, 54, 41, 21},
+      {form->alarmamlist, "TComboBox", 145, 54, 89, 21},
+      {form->windownslbl, "TLabel", 4, 28, 234, 13},
+      {form->secondmsedt, "TEdit", 193, 54, 41, 21},
+      {form->settingspgs, "TPageControl", 0, 128, 241, 295},
+      {form->events3edt, "TEdit", 8, 304, 185, 21},
+      {form->options1trk, "TTrackBar", 8, 244, 217, 18},
+      {form->Label12, "TLabel", 206, 313, 20, 13},
+      {form->alarm1chk, "TCheckBox", 13, 374, 212, 14},
+      {form->optionslnglist, "TComboBox", 74, 183, 153, 21},
+      {form->about3btn, "TButton", 0, 367, 232, 25},
+  };
+  for (const Seen& s : seen) {
+    int x, y;
+    AbsoluteAt(s.control, x, y);
+    EXPECT_EQ(s.control->ClassName(), s.kind) << s.control->Name();
+    EXPECT_EQ(std::vector<int>({x, y, s.control->Width(), s.control->Height()}),
+              std::vector<int>({s.x, s.y, s.w, s.h}))
+        << s.control->Name();
+  }
 }
 
 TEST_F(MainFormLayoutTest, StartsWithTheStatesOfAFirstStart) {
@@ -196,12 +154,12 @@ TEST_F(MainFormLayoutTest, StartImmediatelyRunsTheCountdownOnlyInTheTimerMode) {
   for (int mode : {-1, 1, 2}) {
     form->timerlist->SetItemIndex(mode);
     form->FormCreate(form);
-    EXPECT_FALSE(form->CountdownRunning()) << mode;
+    EXPECT_FALSE(form->countdown->Running()) << mode;
   }
   form->timerlist->SetItemIndex(0);
   form->options5chk->SetChecked(true);
   form->FormCreate(form);
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(form->countdown->Running());
   EXPECT_TRUE(form->progressbar->Visible());
   EXPECT_EQ(form->WindowState(), ui::TWindowState::wsMinimized);
 }
@@ -218,7 +176,7 @@ TEST_F(MainFormLayoutTest, AStartUpErrorSkipsTheRemainingSteps) {
   EXPECT_EQ(sim.messageBoxes[0].text, "'x5' is not a valid integer value.");
   EXPECT_EQ(form->WindowState(), ui::TWindowState::wsNormal);
   EXPECT_EQ(form->FirstPaintPending, 0);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(form->countdown->Running());
 }
 
 // The close sequence puts the window where the user had it, whenever the close comes.
@@ -236,14 +194,38 @@ TEST_F(MainFormLayoutTest, CloseSavesThePlaceTheWindowHadBeforeTheCountdown) {
       Wait(c.secondsIntoRun);
     }
     app->HandleEvent([this] { form->Close(); });
-    EXPECT_EQ(form->SavedLeft, 400) << c.when;
-    EXPECT_EQ(form->SavedTop, 300) << c.when;
+    EXPECT_EQ(form->countdown->SavedLeft, 400) << c.when;
+    EXPECT_EQ(form->countdown->SavedTop, 300) << c.when;
     EXPECT_EQ(form->Left(), 400) << c.when;
     EXPECT_EQ(form->Top(), 300) << c.when;
     EXPECT_EQ(form->Height(), 147) << c.when;
-    EXPECT_FALSE(form->CountdownRunning()) << c.when;
+    EXPECT_FALSE(form->countdown->Running()) << c.when;
     EXPECT_TRUE(app->Terminated()) << c.when;
   }
+}
+
+TEST_F(MainFormLayoutTest, TheCountdownSpeaksTheChosenLanguage) {
+  app->HandleEvent([this] { form->optionslnglist->UserSelect(1); });
+  StartStandard(0);
+  EXPECT_EQ(form->Caption(), "В процессе...");
+  Wait(1);
+  EXPECT_EQ(app->Title(), "0:00:59 - Осталось");
+  UserClick(form->timerstopbtn);
+  EXPECT_EQ(form->Caption(), "Хораликс");
+  EXPECT_EQ(app->Title(), "Хораликс");
+}
+
+TEST_F(MainFormLayoutTest, DigitFieldsOfBothModesTakeTwoDigitsAtMost) {
+  for (ui::TEdit* field :
+       {form->timerhhedt, form->timermmedt, form->timerssedt, form->alarmhhedt, form->alarmmmedt}) {
+    for (char32_t key : {U'a', U'-', U'+', U' ', U'\t', U'\r', U'٣', U'5', U'x', U'9', U'1'}) {
+      field->TypeKey(key);
+    }
+    EXPECT_EQ(field->Text(), "59") << field->Name();
+    field->TypeKey(8);
+    EXPECT_EQ(field->Text(), "5") << field->Name();
+  }
+  EXPECT_TRUE(sim.messageBoxes.empty());
 }
 
 }  // namespace

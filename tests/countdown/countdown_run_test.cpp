@@ -3,11 +3,9 @@
 
 #include <algorithm>
 
-#include "fixture.h"
+#include "countdown/countdown_fixture.h"
 
 namespace {
-
-using CountdownTest = MainFormTest;
 
 TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   form->SetBounds(400, 300, form->Width(), form->Height());
@@ -16,7 +14,7 @@ TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   EXPECT_TRUE(form->timer1->Enabled());
   EXPECT_TRUE(form->timer2->Enabled());
   EXPECT_EQ(form->progressbar->MaxValue(), 60);
-  EXPECT_EQ(form->SecondsLeft, 60);
+  EXPECT_EQ(form->run->SecondsLeft, 60);
   EXPECT_TRUE(form->progressbar->Visible());
   EXPECT_TRUE(form->timerstopbtn->Visible());
   EXPECT_FALSE(form->timergbx->Visible());
@@ -32,10 +30,10 @@ TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   EXPECT_EQ(form->Caption(), "In progress...");
 
   Wait(58.999);
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(Running());
   EXPECT_EQ(app->Title(), "0:00:01 - Time Left");
   Wait(0.001);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
   EXPECT_EQ(sim.runningTimers(), 0u);
   EXPECT_EQ(form->Left(), 400);
   EXPECT_EQ(form->Top(), 300);
@@ -81,16 +79,16 @@ TEST_F(CountdownTest, TwentyFourHoursAndNinetyNineHoursEndExactlyOnTime) {
   Wait(1);
   EXPECT_EQ(app->Title(), "23:59:59 - Time Left");
   Wait(86398.999);
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(Running());
   Wait(0.001);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
 
   StartCustom("99", "", "");
   Wait(356399.999);
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(Running());
   EXPECT_EQ(form->progressbar->Progress(), 356399);
   Wait(0.001);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
 }
 
 TEST_F(CountdownTest, CustomTotalsThatCannotRunAreRefusedWithTheMessageBox) {
@@ -102,7 +100,7 @@ TEST_F(CountdownTest, CustomTotalsThatCannotRunAreRefusedWithTheMessageBox) {
     EXPECT_EQ(sim.messageBoxes[0].caption, "incorrect parameter");
     EXPECT_EQ(sim.messageBoxes[0].flags, platform::kMbIconError);
     EXPECT_EQ(sim.messageBoxes[0].owner, 0);
-    EXPECT_FALSE(form->CountdownRunning());
+    EXPECT_FALSE(Running());
     EXPECT_FALSE(form->timer1->Enabled());
     EXPECT_TRUE(form->timergbx->Visible());
   }
@@ -110,7 +108,7 @@ TEST_F(CountdownTest, CustomTotalsThatCannotRunAreRefusedWithTheMessageBox) {
   StartCustom("", "", "");
   form->timerssedt->SetText("2147483");
   UserClick(form->timerstartbtn);
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(Running());
   EXPECT_EQ(form->timer1->Interval(), 2147483000u);
 }
 
@@ -119,7 +117,7 @@ TEST_F(CountdownTest, ANegativeTotalIsRefusedByTheGaugeAndNothingRuns) {
   ASSERT_EQ(sim.messageBoxes.size(), 1u);
   EXPECT_EQ(sim.messageBoxes[0].text, "Value must be between 1 and 2147483647.");
   EXPECT_FALSE(form->timer1->Enabled());
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
   EXPECT_EQ(form->progressbar->MaxValue(), 100);
   EXPECT_TRUE(form->timergbx->Visible());
 }
@@ -133,7 +131,7 @@ TEST_F(CountdownTest, BarWindowSizeFollowsTheWidthStepAndTheHeaderOption) {
       form->options1trk->SetPosition(step);
       StartStandard(0);
       const int bar = heights[step - 1];
-      EXPECT_EQ(form->BarHeight, bar);
+      EXPECT_EQ(form->run->BarHeight, bar);
       EXPECT_EQ(form->progressbar->Height(), bar);
       EXPECT_EQ(form->timerstopbtn->Height(), bar);
       EXPECT_EQ(form->Height(), header ? bar + 25 : bar + 1) << step;
@@ -194,7 +192,7 @@ TEST_F(CountdownTest, StopButtonEndsTheRunWithoutAnyFinishAndBringsTheWindowBack
   StartStandard(1);
   Wait(5);
   form->PressEnter();  // the stop button is the default button that shows
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
   EXPECT_EQ(sim.runningTimers(), 0u);
   EXPECT_EQ(form->Left(), 20);
   EXPECT_EQ(form->Top(), 30);
@@ -203,29 +201,33 @@ TEST_F(CountdownTest, StopButtonEndsTheRunWithoutAnyFinishAndBringsTheWindowBack
   EXPECT_TRUE(form->timerlist->Visible());
   EXPECT_TRUE(sim.messageBoxes.empty());
   form->PressEnter();  // now the start button takes Enter
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(Running());
 }
 
 TEST_F(CountdownTest, NoItemSelectedOrNoRadioCheckedStartsNothing) {
   form->timertimelist->SetItemIndex(-1);
   UserClick(form->timerstartbtn);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
   form->timertimelist->SetItemIndex(2);
   form->timerstandchk->SetChecked(false);
   UserClick(form->timerstartbtn);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_FALSE(Running());
   EXPECT_TRUE(sim.messageBoxes.empty());
 }
 
-TEST_F(CountdownTest, RussianRunUsesRussianCaptionAndSuffix) {
-  app->HandleEvent([this] { form->optionslnglist->UserSelect(1); });
-  StartStandard(0);
-  EXPECT_EQ(form->Caption(), "В процессе...");
-  Wait(1);
-  EXPECT_EQ(app->Title(), "0:00:59 - Осталось");
-  UserClick(form->timerstopbtn);
-  EXPECT_EQ(form->Caption(), "Хораликс");
-  EXPECT_EQ(app->Title(), "Хораликс");
+TEST(SecondsToTimeTest, DropsWholeDays) {
+  struct Case {
+    std::uint32_t seconds;
+    int h, m, s;
+  } cases[] = {{59, 0, 0, 59},   {3605, 1, 0, 5},     {86399, 23, 59, 59},
+               {86400, 0, 0, 0}, {356399, 2, 59, 59}, {4294967295u, 6, 28, 15}};
+  for (const Case& c : cases) {
+    ui::TimeParts t = ui::DecodeTime(countdown::CountdownRun::SecondsToTime(c.seconds));
+    EXPECT_EQ(t.hour, c.h) << c.seconds;
+    EXPECT_EQ(t.minute, c.m) << c.seconds;
+    EXPECT_EQ(t.second, c.s) << c.seconds;
+    EXPECT_EQ(t.millisecond, 0) << c.seconds;
+  }
 }
 
 }  // namespace

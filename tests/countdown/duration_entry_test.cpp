@@ -1,11 +1,11 @@
 // Entering the countdown's duration: the custom fields, the key filter and the radio pair.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "countdown/countdown_fixture.h"
 
 namespace {
 
-using DurationEntryTest = MainFormTest;
+using DurationEntryTest = CountdownTest;
 
 TEST_F(DurationEntryTest, CustomFieldsAddUpWithoutNormalising) {
   struct Case {
@@ -22,35 +22,22 @@ TEST_F(DurationEntryTest, CustomFieldsAddUpWithoutNormalising) {
     form->timerhhedt->SetText(c.h);
     form->timermmedt->SetText(c.m);
     form->timerssedt->SetText(c.s);
-    form->CountCustomTimeProc();
-    EXPECT_EQ(form->CustomSeconds, c.seconds) << c.h << "|" << c.m << "|" << c.s;
+    form->entry->CountCustomTimeProc();
+    EXPECT_EQ(form->entry->CustomSeconds, c.seconds) << c.h << "|" << c.m << "|" << c.s;
   }
 }
 
 TEST_F(DurationEntryTest, AFieldThatIsNoNumberKeepsThePreviousTotalAndStartsNothing) {
   StartCustom("", "1", "");
   UserClick(form->timerstopbtn);
-  ASSERT_EQ(form->CustomSeconds, 60);
+  ASSERT_EQ(form->entry->CustomSeconds, 60);
   StartCustom("", "1", "5s");
-  EXPECT_EQ(form->CustomSeconds, 60);
-  EXPECT_FALSE(form->CountdownRunning());
+  EXPECT_EQ(form->entry->CustomSeconds, 60);
+  EXPECT_FALSE(Running());
   EXPECT_TRUE(form->timergbx->Visible());
   ASSERT_EQ(sim.messageBoxes.size(), 1u);
   EXPECT_EQ(sim.messageBoxes[0].text, "'5s' is not a valid integer value.");
   EXPECT_EQ(sim.messageBoxes[0].caption, "Horalix");
-}
-
-TEST_F(DurationEntryTest, OnlyDigitsAndBackspaceCanBeTypedAndTwoAtMost) {
-  for (ui::TEdit* field :
-       {form->timerhhedt, form->timermmedt, form->timerssedt, form->alarmhhedt, form->alarmmmedt}) {
-    for (char32_t key : {U'a', U'-', U'+', U' ', U'\t', U'\r', U'٣', U'5', U'x', U'9', U'1'}) {
-      field->TypeKey(key);
-    }
-    EXPECT_EQ(field->Text(), "59") << field->Name();
-    field->TypeKey(8);
-    EXPECT_EQ(field->Text(), "5") << field->Name();
-  }
-  EXPECT_TRUE(sim.messageBoxes.empty());
 }
 
 TEST_F(DurationEntryTest, ClickingAFieldChoosesCustomAndPickingAnItemChoosesStandard) {
@@ -69,7 +56,7 @@ TEST_F(DurationEntryTest, TypingIntoAFieldReachedByTabLeavesTheChoiceAlone) {
   form->timerssedt->TypeKey(U'4');
   EXPECT_TRUE(form->timerstandchk->Checked());
   UserClick(form->timerstartbtn);
-  EXPECT_EQ(form->SecondsLeft, 60);  // the standard "1 minute" still runs
+  EXPECT_EQ(form->run->SecondsLeft, 60);  // the standard "1 minute" still runs
 }
 
 }  // namespace

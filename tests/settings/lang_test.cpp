@@ -16,11 +16,12 @@ class LanguageTest : public MainFormTest {
 
   // The current text of a table step's target, read the way a user or a peer would.
   std::string Current(const std::string& target) {
+    const settings::LanguageStrings& texts = form->languages->Strings();
     const std::map<std::string, const std::string*> strings = {
-        {"AppTitleText", &form->AppTitleText},     {"MainCaptionText", &form->MainCaptionText},
-        {"TimeLeftSuffix", &form->TimeLeftSuffix}, {"UptimeLabelText", &form->UptimeLabelText},
-        {"DaySuffix", &form->DaySuffix},           {"HourSuffix", &form->HourSuffix},
-        {"MinuteSuffix", &form->MinuteSuffix},     {"SecondSuffix", &form->SecondSuffix},
+        {"AppTitleText", &texts.AppTitleText},     {"MainCaptionText", &texts.MainCaptionText},
+        {"TimeLeftSuffix", &texts.TimeLeftSuffix}, {"UptimeLabelText", &texts.UptimeLabelText},
+        {"DaySuffix", &texts.DaySuffix},           {"HourSuffix", &texts.HourSuffix},
+        {"MinuteSuffix", &texts.MinuteSuffix},     {"SecondSuffix", &texts.SecondSuffix},
         {"Application.Title", &app->Title()},      {"mainform.Caption", &form->Caption()}};
     if (auto it = strings.find(target); it != strings.end()) return *it->second;
     auto* control = dynamic_cast<ui::TControl*>(form->FindComponent(target));
@@ -68,22 +69,30 @@ TEST_F(LanguageTest, TextsOutsideTheTablesStayInBothLanguages) {
   EXPECT_EQ(form->events1edt->Text(), "The time is over!");
 }
 
-TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageChangesNothing) {
-  Choose(1);
-  form->optionslnglist->SetItemIndex(5);
-  form->CheckLang();
-  ExpectTable(captions::kRussian);
+// A settings file may hold an index that names no language; the window still speaks one.
+TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageFallsBackToEnglish) {
+  for (int stored : {-1, 5}) {
+    Choose(1);
+    form->optionslnglist->SetItemIndex(stored);
+    form->FormCreate(form);
+    EXPECT_EQ(form->optionslnglist->ItemIndex(), captions::kEnglish) << stored;
+    EXPECT_EQ(form->optionslnglist->Text(), "English") << stored;
+    ExpectTable(captions::kEnglish);
+  }
+  StartStandard(0);
+  EXPECT_EQ(form->Caption(), "In progress...");
+  UserClick(form->timerstopbtn);
+  EXPECT_EQ(form->Caption(), "Horalix");
+  EXPECT_EQ(app->Title(), "Horalix");
 }
 
-TEST_F(LanguageTest, WithoutALanguageAStoppedCountdownLeavesEmptyCaptionAndTitle) {
-  // A first creation whose language index selects no table keeps every placeholder.
-  form->optionslnglist->SetItemIndex(-1);
-  form->AppTitleText.clear();
-  form->MainCaptionText.clear();
-  StartStandard(0);
-  UserClick(form->timerstopbtn);
-  EXPECT_EQ(form->Caption(), "");
-  EXPECT_EQ(app->Title(), "");
+TEST_F(LanguageTest, AChangeOfLanguageRebuildsWhatShowsItsTexts) {
+  int rebuilt = 0;
+  form->languages->OnLanguageChanged = [&] { ++rebuilt; };
+  Choose(1);
+  EXPECT_EQ(rebuilt, 1);
+  form->languages->CheckLang();  // the start-up applies a table without any change event
+  EXPECT_EQ(rebuilt, 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main.h"
 #include "ui/exception.h"
 
 namespace {
@@ -94,21 +93,6 @@ TEST(FormatTimeTest, DurationsKeepEveryHour) {
   EXPECT_EQ(ui::FormatDuration(59), "0:00:59");
   EXPECT_EQ(ui::FormatDuration(86399), "23:59:59");
   EXPECT_EQ(ui::FormatDuration(356399), "98:59:59");
-}
-
-TEST(FormatTimeTest, SecondsToTimeDropsWholeDays) {
-  struct Case {
-    std::uint32_t seconds;
-    int h, m, s;
-  } cases[] = {{59, 0, 0, 59},   {3605, 1, 0, 5},     {86399, 23, 59, 59},
-               {86400, 0, 0, 0}, {356399, 2, 59, 59}, {4294967295u, 6, 28, 15}};
-  for (const Case& c : cases) {
-    ui::TimeParts t = ui::DecodeTime(Tmainform::SecondsToTime(c.seconds));
-    EXPECT_EQ(t.hour, c.h) << c.seconds;
-    EXPECT_EQ(t.minute, c.m) << c.seconds;
-    EXPECT_EQ(t.second, c.s) << c.seconds;
-    EXPECT_EQ(t.millisecond, 0) << c.seconds;
-  }
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(QtMainFormTest, StartTurnsTheWindowIntoTheBarAndTheTickShowsTheTimeLeft) 
   EXPECT_EQ(Widget(form->progressbar)->geometry(), QRect(0, 0, 207, 24));
   EXPECT_EQ(Widget(form->timerstopbtn)->geometry(), QRect(207, 0, 35, 24));
 
-  form->timer2Timer(nullptr);
+  form->countdown->timer2Timer(nullptr);
   EXPECT_EQ(window->windowTitle(), "0:00:59 - Time Left");
 
   Click(form->timerstopbtn);
@@ -127,7 +127,7 @@ TEST_F(QtMainFormTest, EnterInATimeFieldClicksTheShowingDefaultButton) {
   QTest::keyClicks(Widget(form->timerssedt), "5");
   QTest::keyClick(Widget(form->timerssedt), Qt::Key_Return);
   Settle();
-  EXPECT_TRUE(form->CountdownRunning());
+  EXPECT_TRUE(form->countdown->Running());
   EXPECT_TRUE(Widget(form->timerstopbtn)->isVisible());
 }
 

@@ -1,0 +1,43 @@
+// Choosing the countdown's duration: one of the standard durations, or typed hours, minutes
+// and seconds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/stdctrls.h"
+
+namespace countdown {
+
+class DurationEntry {
+ public:
+  struct Controls {
+    ui::TRadioButton* timerstandchk;
+    ui::TRadioButton* timercustchk;
+    ui::TComboBox* timertimelist;
+    ui::TEdit* timerhhedt;
+    ui::TEdit* timermmedt;
+    ui::TEdit* timerssedt;
+  };
+
+  explicit DurationEntry(const Controls& controls) : c_(controls) {}
+
+  // The seconds of a standard duration by its item index; none for an index that selects none.
+  static std::optional<int> StandardSeconds(int itemIndex);
+
+  // Sums the three custom fields into CustomSeconds. A field that is not a whole number raises
+  // the conversion error and leaves CustomSeconds as it was.
+  void CountCustomTimeProc();
+  // The key filter of the digit fields: digits and backspace pass, anything else is dropped.
+  void timerssedtKeyPress(ui::TObject* Sender, char32_t& Key);
+  void timerssedtClick(ui::TObject* Sender);
+  void timertimelistClick(ui::TObject* Sender);
+
+  // The custom duration as last computed, in seconds.
+  std::int32_t CustomSeconds = 0;
+
+ private:
+  Controls c_;
+};
+
+}  // namespace countdown
