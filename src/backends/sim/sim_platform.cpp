@@ -44,6 +44,11 @@ void SimPlatform::advance(std::int64_t ms) {
   now_ = target;
 }
 
+void SimPlatform::stall(std::int64_t ms) {
+  now_ += ms;
+  queue_.fireDue(now_);
+}
+
 void SimPlatform::setLocalTime(const platform::LocalTime& t) {
   start_ = t;
   startSteady_ = now_;
@@ -66,8 +71,9 @@ std::uint32_t SimPlatform::tickCount() {
   return static_cast<std::uint32_t>(tickBase_ + static_cast<std::uint64_t>(now_));
 }
 
-platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, std::function<void()> onTick) {
-  return queue_.start(now_, intervalMs, std::move(onTick));
+platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
+                                          std::function<void()> onTick) {
+  return queue_.start(now_, intervalMs, missed, std::move(onTick));
 }
 
 void SimPlatform::stopTimer(platform::TimerId id) {

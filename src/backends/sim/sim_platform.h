@@ -40,6 +40,9 @@ class SimPlatform : public platform::Clock,
 
   // Virtual time. Every timer tick due within the span is delivered at its due time.
   void advance(std::int64_t ms);
+  // The machine sleeps, or the user-interface thread is kept busy, for the span: time moves
+  // on with no tick delivered, and at its end the timers get what they missed at once.
+  void stall(std::int64_t ms);
   void setLocalTime(const platform::LocalTime& t);
   void setTickCountBase(std::uint32_t base) { tickBase_ = base; }
 
@@ -67,7 +70,8 @@ class SimPlatform : public platform::Clock,
   std::uint32_t tickCount() override;
   std::int64_t steadyMs() override { return now_; }
   // platform::TimerService
-  platform::TimerId startTimer(std::uint32_t intervalMs, std::function<void()> onTick) override;
+  platform::TimerId startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
+                               std::function<void()> onTick) override;
   void stopTimer(platform::TimerId id) override;
   // platform::Dialogs
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
