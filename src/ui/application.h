@@ -12,10 +12,10 @@
 
 namespace ui {
 
-class TApplication {
+class TApplication : public TObject {
  public:
   explicit TApplication(platform::Platform& platform);
-  ~TApplication();
+  ~TApplication() override;
 
   platform::Platform& Platform() const { return platform_; }
   const platform::TimeFormats& FormatSettings() const { return formats_; }
@@ -50,6 +50,10 @@ class TApplication {
   void HandleEvent(const std::function<void()>& event);
   // The standard error box: the message (with a full stop added) under the title.
   void ShowException(const Exception& error);
+
+  // The local time of day jumped: the clock was set, or daylight saving time began or ended.
+  // Runs inside the event boundary.
+  TNotifyEvent OnWallClockChanged;
 
  private:
   platform::Platform& platform_;

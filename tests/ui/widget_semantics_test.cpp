@@ -207,6 +207,20 @@ TEST_F(WidgetTest, AfterAStallACountingTimerGetsEveryTickAndADisplayTimerOneOnIt
   EXPECT_EQ(displayAt, (std::vector<std::int64_t>{10500, 11000}));
 }
 
+TEST_F(WidgetTest, ASetOfTheWallClockReachesTheApplicationInsideTheEventBoundary) {
+  int reports = 0;
+  app.OnWallClockChanged = [&](ui::TObject* sender) {
+    EXPECT_EQ(sender, &app);
+    if (++reports == 2) throw ui::Exception("cannot re-arm");
+  };
+  sim.setLocalTime({2026, 3, 29, 3, 0, 0, 0});
+  EXPECT_EQ(reports, 1);
+  sim.setLocalTime({2026, 3, 29, 4, 0, 0, 0});
+  EXPECT_EQ(reports, 2);
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "cannot re-arm.");
+}
+
 TEST_F(WidgetTest, ClosingTheMainFormEndsTheApplicationUnlessTheHandlerFails) {
   bool fail = true;
   form->OnClose = [&](ui::TObject*, ui::TCloseAction&) {

@@ -29,6 +29,10 @@ platform::LocalTime QtPlatform::localTime() {
           static_cast<int>(now.tv_nsec / 1000000)};
 }
 
+void QtPlatform::setWallClockChangedHandler(std::function<void()> handler) {
+  wallClock_.setHandler(std::move(handler));
+}
+
 std::uint32_t QtPlatform::tickCount() {
   return static_cast<std::uint32_t>(BootTimeMs());
 }

@@ -4,6 +4,7 @@
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/timerfd_timer_service.h"
+#include "backends/qt/wall_clock_watch.h"
 #include "backends/qt/window_manager.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,7 @@ class QtPlatform : public platform::Clock,
   platform::LocalTime localTime() override;
   std::uint32_t tickCount() override;
   std::int64_t steadyMs() override { return BootTimeMs(); }
+  void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::Environment
   std::string executablePath() override;
   std::string pathSeparators() override { return "/"; }
@@ -33,6 +35,7 @@ class QtPlatform : public platform::Clock,
 
  private:
   TimerfdTimerService timers_;
+  WallClockWatch wallClock_;
   QtWindowManager windows_;
   MessageBoxDialogs dialogs_{windows_};
   QtPeerFactory peers_{windows_};

@@ -52,6 +52,11 @@ void SimPlatform::stall(std::int64_t ms) {
 void SimPlatform::setLocalTime(const platform::LocalTime& t) {
   start_ = t;
   startSteady_ = now_;
+  if (wallClockChanged_) wallClockChanged_();
+}
+
+void SimPlatform::setWallClockChangedHandler(std::function<void()> handler) {
+  wallClockChanged_ = std::move(handler);
 }
 
 platform::LocalTime SimPlatform::localTime() {

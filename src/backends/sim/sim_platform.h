@@ -43,6 +43,7 @@ class SimPlatform : public platform::Clock,
   // The machine sleeps, or the user-interface thread is kept busy, for the span: time moves
   // on with no tick delivered, and at its end the timers get what they missed at once.
   void stall(std::int64_t ms);
+  // Sets the wall clock, which reports the change as a clock set by hand would.
   void setLocalTime(const platform::LocalTime& t);
   void setTickCountBase(std::uint32_t base) { tickBase_ = base; }
 
@@ -69,6 +70,7 @@ class SimPlatform : public platform::Clock,
   platform::LocalTime localTime() override;
   std::uint32_t tickCount() override;
   std::int64_t steadyMs() override { return now_; }
+  void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::TimerService
   platform::TimerId startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
                                std::function<void()> onTick) override;
@@ -103,6 +105,7 @@ class SimPlatform : public platform::Clock,
   std::uint32_t tickBase_ = 1000000;
   platform::LocalTime start_{2026, 12, 16, 10, 0, 0, 0};
   std::int64_t startSteady_ = 0;
+  std::function<void()> wallClockChanged_;
   std::map<platform::WindowHandle, WindowState> windows_;
   int formCount_ = 0;
 };
