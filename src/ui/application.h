@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "ui/exception.h"
 #include "ui/form.h"
+#include "ui/thread.h"
 
 namespace ui {
 
@@ -39,6 +40,16 @@ class TApplication : public TObject {
   }
   TForm* MainForm() const { return mainForm_; }
 
+  // Makes a worker and starts it; the application keeps it until the program ends, so a
+  // field that points to the last worker of a kind may be overwritten at any time.
+  template <class T, class... Args>
+  T* CreateThread(Args&&... args) {
+    auto thread = std::make_shared<T>(*this, std::forward<Args>(args)...);
+    threads_.push_back(thread);
+    thread->Start();
+    return thread.get();
+  }
+
   // Shows the main form (or minimizes it when its state says so) and runs the message loop
   // until Terminate(). Returns at once when the application was terminated already.
   int Run();
@@ -59,6 +70,7 @@ class TApplication : public TObject {
   platform::Platform& platform_;
   platform::TimeFormats formats_;
   std::string title_;
+  std::vector<std::shared_ptr<TThread>> threads_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

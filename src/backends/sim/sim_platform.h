@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ class SimPlatform : public platform::Clock,
                     public platform::WindowManager,
                     public platform::Environment,
                     public platform::PeerFactory,
-                    public platform::EventLoop {
+                    public platform::EventLoop,
+                    public platform::Threads {
  public:
   SimPlatform();
+  ~SimPlatform() override;
   platform::Platform& ports() { return ports_; }
 
   // Virtual time. Every timer tick due within the span is delivered at its due time.
@@ -97,6 +100,15 @@ class SimPlatform : public platform::Clock,
   // platform::EventLoop: tests drive events themselves, so run() returns at once.
   int run() override;
   void quit() override;
+  // platform::Threads, without threads: a worker runs, on the calling thread, when the test
+  // calls runWorkers() or when the user-interface thread waits for it; until then it is
+  // started but not finished. So a test sees every state a worker passes through.
+  std::unique_ptr<platform::Worker> startWorker(std::function<void()> body) override;
+  void waitFor(platform::Worker& worker) override;
+  // Runs every started worker that has not run, oldest first, and those they start.
+  void runWorkers();
+  // Workers started and not yet run.
+  std::size_t pendingWorkers() const { return pending_.size(); }
 
  private:
   platform::Platform ports_;
@@ -106,6 +118,10 @@ class SimPlatform : public platform::Clock,
   platform::LocalTime start_{2026, 12, 16, 10, 0, 0, 0};
   std::int64_t startSteady_ = 0;
   std::function<void()> wallClockChanged_;
+  struct WorkerState;
+  class SimWorker;
+  void runWorker(const std::shared_ptr<WorkerState>& worker);
+  std::deque<std::shared_ptr<WorkerState>> pending_;
   std::map<platform::WindowHandle, WindowState> windows_;
   int formCount_ = 0;
 };
