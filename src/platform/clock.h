@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -11,6 +12,7 @@ struct LocalTime {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
+// Called on the user-interface thread only, like every port unless it says otherwise.
 class Clock {
  public:
   virtual ~Clock() = default;
@@ -20,6 +22,10 @@ class Clock {
   virtual std::uint32_t tickCount() = 0;
   // Milliseconds on a clock that keeps running while the machine sleeps; never wraps.
   virtual std::int64_t steadyMs() = 0;
+  // The one handler told, on the user-interface thread, that the local time of day jumped:
+  // the clock was set (by hand or by time synchronisation) or the local offset from UTC
+  // changed (daylight saving time). Replaces the previous handler; an empty one clears it.
+  virtual void setWallClockChangedHandler(std::function<void()> handler) = 0;
 };
 
 }  // namespace platform

@@ -27,7 +27,9 @@ constexpr int kIdNo = 7;
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // A modal message box; owner 0 means no owner window. Returns the button pressed.
+  // A modal message box; owner 0 means no owner window. Returns the button pressed. May be
+  // called from a worker thread too, with no owner: the box then leaves the windows usable
+  // and the worker waits until it is answered.
   virtual int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                          unsigned flags) = 0;
 };

@@ -6,11 +6,13 @@
 #include "platform/environment.h"
 #include "platform/event_loop.h"
 #include "platform/peers.h"
+#include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
 
 namespace platform {
 
+// Every port is called on the user-interface thread only, unless it says otherwise.
 struct Platform {
   Clock& clock;
   TimerService& timers;
@@ -19,6 +21,7 @@ struct Platform {
   Environment& environment;
   PeerFactory& peers;
   EventLoop& loop;
+  Threads& threads;
 };
 
 }  // namespace platform

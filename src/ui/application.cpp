@@ -3,9 +3,16 @@
 namespace ui {
 
 TApplication::TApplication(platform::Platform& platform)
-    : platform_(platform), formats_(platform.environment.timeFormats()) {}
+    : platform_(platform), formats_(platform.environment.timeFormats()) {
+  platform_.clock.setWallClockChangedHandler([this] {
+    HandleEvent([this] {
+      if (OnWallClockChanged) OnWallClockChanged(this);
+    });
+  });
+}
 
 TApplication::~TApplication() {
+  platform_.clock.setWallClockChangedHandler({});
   // Forms go in reverse order of creation, the main form last.
   while (!forms_.empty()) forms_.pop_back();
 }

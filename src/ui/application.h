@@ -9,13 +9,14 @@
 #include "platform/platform.h"
 #include "ui/exception.h"
 #include "ui/form.h"
+#include "ui/thread.h"
 
 namespace ui {
 
-class TApplication {
+class TApplication : public TObject {
  public:
   explicit TApplication(platform::Platform& platform);
-  ~TApplication();
+  ~TApplication() override;
 
   platform::Platform& Platform() const { return platform_; }
   const platform::TimeFormats& FormatSettings() const { return formats_; }
@@ -39,6 +40,16 @@ class TApplication {
   }
   TForm* MainForm() const { return mainForm_; }
 
+  // Makes a worker and starts it; the application keeps it until the program ends, so a
+  // field that points to the last worker of a kind may be overwritten at any time.
+  template <class T, class... Args>
+  T* CreateThread(Args&&... args) {
+    auto thread = std::make_shared<T>(*this, std::forward<Args>(args)...);
+    threads_.push_back(thread);
+    thread->Start();
+    return thread.get();
+  }
+
   // Shows the main form (or minimizes it when its state says so) and runs the message loop
   // until Terminate(). Returns at once when the application was terminated already.
   int Run();
@@ -51,10 +62,15 @@ class TApplication {
   // The standard error box: the message (with a full stop added) under the title.
   void ShowException(const Exception& error);
 
+  // The local time of day jumped: the clock was set, or daylight saving time began or ended.
+  // Runs inside the event boundary.
+  TNotifyEvent OnWallClockChanged;
+
  private:
   platform::Platform& platform_;
   platform::TimeFormats formats_;
   std::string title_;
+  std::vector<std::shared_ptr<TThread>> threads_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

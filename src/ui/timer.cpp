@@ -23,6 +23,12 @@ void TTimer::SetInterval(std::uint32_t ms) {
   Update();
 }
 
+void TTimer::SetMissedTicks(platform::MissedTicks v) {
+  if (v == missed_) return;
+  missed_ = v;
+  Update();
+}
+
 void TTimer::SetOnTimer(TNotifyEvent handler) {
   onTimer_ = std::move(handler);
   Update();
@@ -35,7 +41,7 @@ void TTimer::Update() {
     id_ = 0;
   }
   if (!enabled_ || interval_ == 0 || !onTimer_) return;
-  id_ = timers.startTimer(interval_, [this] {
+  id_ = timers.startTimer(interval_, missed_, [this] {
     Owner().Application().HandleEvent([this] {
       if (onTimer_) onTimer_(this);
     });

@@ -191,6 +191,36 @@ TEST_F(WidgetTest, ErrorInATimerTickIsShownAndTheTimerGoesOn) {
   EXPECT_EQ(sim.messageBoxes.size(), 1u);
 }
 
+TEST_F(WidgetTest, AfterAStallACountingTimerGetsEveryTickAndADisplayTimerOneOnItsGrid) {
+  auto* counting = form->Make<ui::TTimer>("counting");
+  auto* display = form->Make<ui::TTimer>("display");
+  display->SetMissedTicks(platform::MissedTicks::OneForAll);
+  std::vector<std::int64_t> countingAt, displayAt;
+  counting->SetOnTimer([&](ui::TObject*) { countingAt.push_back(sim.steadyMs()); });
+  display->SetOnTimer([&](ui::TObject*) { displayAt.push_back(sim.steadyMs()); });
+  sim.advance(500);
+  sim.stall(10000);  // ticks 1 to 10 fall due while nothing runs
+  EXPECT_EQ(countingAt.size(), 10u);
+  EXPECT_EQ(displayAt, (std::vector<std::int64_t>{10500}));
+  sim.advance(500);
+  EXPECT_EQ(countingAt.size(), 11u);
+  EXPECT_EQ(displayAt, (std::vector<std::int64_t>{10500, 11000}));
+}
+
+TEST_F(WidgetTest, ASetOfTheWallClockReachesTheApplicationInsideTheEventBoundary) {
+  int reports = 0;
+  app.OnWallClockChanged = [&](ui::TObject* sender) {
+    EXPECT_EQ(sender, &app);
+    if (++reports == 2) throw ui::Exception("cannot re-arm");
+  };
+  sim.setLocalTime({2026, 3, 29, 3, 0, 0, 0});
+  EXPECT_EQ(reports, 1);
+  sim.setLocalTime({2026, 3, 29, 4, 0, 0, 0});
+  EXPECT_EQ(reports, 2);
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "cannot re-arm.");
+}
+
 TEST_F(WidgetTest, ClosingTheMainFormEndsTheApplicationUnlessTheHandlerFails) {
   bool fail = true;
   form->OnClose = [&](ui::TObject*, ui::TCloseAction&) {

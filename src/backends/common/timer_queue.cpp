@@ -1,11 +1,15 @@
 #include "backends/common/timer_queue.h"
 
+#include <stdexcept>
+
 namespace backends {
 
 platform::TimerId TimerQueue::start(std::int64_t nowMs, std::uint32_t intervalMs,
-                                    std::function<void()> onTick) {
+                                    platform::MissedTicks missed, std::function<void()> onTick) {
+  // A zero interval would make every tick due at once, for ever.
+  if (intervalMs == 0) throw std::invalid_argument("timer interval of 0 ms");
   platform::TimerId id = nextId_++;
-  timers_.emplace(id, Entry{nowMs + intervalMs, intervalMs, std::move(onTick)});
+  timers_.emplace(id, Entry{nowMs + intervalMs, intervalMs, missed, std::move(onTick)});
   return id;
 }
 
@@ -31,9 +35,15 @@ void TimerQueue::fireDue(std::int64_t nowMs) {
       }
     }
     if (earliest == timers_.end()) return;
-    earliest->second.due += earliest->second.interval;
+    Entry& e = earliest->second;
+    if (e.missed == platform::MissedTicks::OneForAll) {
+      // Skip to the first point of the grid after now: this tick covers all the missed ones.
+      e.due += (nowMs - e.due) / e.interval * e.interval + e.interval;
+    } else {
+      e.due += e.interval;
+    }
     // The handler may stop this timer, so it runs from a copy.
-    auto handler = earliest->second.onTick;
+    auto handler = e.onTick;
     handler();
   }
 }

@@ -1,7 +1,8 @@
 // Deadline-based periodic timers, shared by the backends. Tick n of a timer started at t0
 // is due at t0 + n * interval; ticks are delivered in order of their due time, ties in order
-// of the timers' starts, so a late delivery never shifts later ticks and ticks that were
-// missed (a suspended machine, a busy thread) all arrive, in order.
+// of the timers' starts, so a late delivery never shifts later ticks. Ticks that were missed
+// (a suspended machine, a busy thread) all arrive, in order, for an EachInOrder timer; a
+// OneForAll timer gets one tick for them and then goes on at the next point of its grid.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,9 @@ namespace backends {
 
 class TimerQueue {
  public:
+  // A zero interval throws std::invalid_argument.
   platform::TimerId start(std::int64_t nowMs, std::uint32_t intervalMs,
-                          std::function<void()> onTick);
+                          platform::MissedTicks missed, std::function<void()> onTick);
   void stop(platform::TimerId id);
   // Delivers every tick due at or before nowMs. A tick handler may start and stop timers;
   // a stopped timer gets no further tick.
@@ -29,6 +31,7 @@ class TimerQueue {
   struct Entry {
     std::int64_t due;
     std::uint32_t interval;
+    platform::MissedTicks missed;
     std::function<void()> onTick;
   };
   // Ids grow with every start, so the map's order is the order of the starts.

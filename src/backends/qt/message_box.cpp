@@ -1,12 +1,10 @@
 #include "backends/qt/message_box.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QPushButton>
-#include <QThread>
 #include <future>
 #include <memory>
+#include <thread>
 
 namespace qtbackend {
 
@@ -82,15 +80,14 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
 
 int MessageBoxDialogs::messageBox(platform::WindowHandle owner, const std::string& text,
                                   const std::string& caption, unsigned flags) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (QThread::currentThread() == app->thread()) {
+  if (std::this_thread::get_id() == uiThread_) {
     auto box = MakeBox(windows_.find(owner), text, caption, flags);
     box->exec();
     return ResultOf(*box);
   }
   auto answer = std::make_shared<std::promise<int>>();
   std::future<int> result = answer->get_future();
-  QMetaObject::invokeMethod(app, [text, caption, flags, answer] {
+  calls_->post([text, caption, flags, answer] {
     QMessageBox* box = MakeBox(nullptr, text, caption, flags).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -1,6 +1,10 @@
 // Message boxes as QMessageBox, with the classic flags and results.
 #pragma once
 
+#include <memory>
+#include <thread>
+
+#include "backends/qt/ui_thread_calls.h"
 #include "backends/qt/window_manager.h"
 #include "platform/dialogs.h"
 
@@ -8,7 +12,9 @@ namespace qtbackend {
 
 class MessageBoxDialogs : public platform::Dialogs {
  public:
-  explicit MessageBoxDialogs(QtWindowManager& windows) : windows_(windows) {}
+  // Made on the user-interface thread.
+  MessageBoxDialogs(QtWindowManager& windows, std::shared_ptr<CallQueue> calls)
+      : windows_(windows), calls_(std::move(calls)), uiThread_(std::this_thread::get_id()) {}
   // On the user-interface thread the box is modal. A worker thread gets a box of its own
   // that leaves the windows usable, and waits until it is answered, as the system's box does.
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
@@ -16,6 +22,8 @@ class MessageBoxDialogs : public platform::Dialogs {
 
  private:
   QtWindowManager& windows_;
+  std::shared_ptr<CallQueue> calls_;
+  std::thread::id uiThread_;
 };
 
 }  // namespace qtbackend

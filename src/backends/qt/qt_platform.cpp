@@ -10,7 +10,8 @@
 
 namespace qtbackend {
 
-QtPlatform::QtPlatform() : ports_{*this, timers_, dialogs_, windows_, *this, peers_, *this} {
+QtPlatform::QtPlatform()
+    : ports_{*this, timers_, dialogs_, windows_, *this, peers_, *this, threads_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -27,6 +28,10 @@ platform::LocalTime QtPlatform::localTime() {
           local.tm_min,
           local.tm_sec,
           static_cast<int>(now.tv_nsec / 1000000)};
+}
+
+void QtPlatform::setWallClockChangedHandler(std::function<void()> handler) {
+  wallClock_.setHandler(std::move(handler));
 }
 
 std::uint32_t QtPlatform::tickCount() {

@@ -4,7 +4,10 @@
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/timerfd_timer_service.h"
+#include "backends/qt/ui_thread_calls.h"
+#include "backends/qt/wall_clock_watch.h"
 #include "backends/qt/window_manager.h"
+#include "backends/qt/worker_threads.h"
 #include "platform/platform.h"
 
 namespace qtbackend {
@@ -22,6 +25,7 @@ class QtPlatform : public platform::Clock,
   platform::LocalTime localTime() override;
   std::uint32_t tickCount() override;
   std::int64_t steadyMs() override { return BootTimeMs(); }
+  void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::Environment
   std::string executablePath() override;
   std::string pathSeparators() override { return "/"; }
@@ -32,9 +36,13 @@ class QtPlatform : public platform::Clock,
   void quit() override;
 
  private:
+  // Outlives everything that posts to the user-interface thread.
+  UiThreadCalls uiCalls_;
   TimerfdTimerService timers_;
+  WallClockWatch wallClock_;
   QtWindowManager windows_;
-  MessageBoxDialogs dialogs_{windows_};
+  MessageBoxDialogs dialogs_{windows_, uiCalls_.queue()};
+  QtThreads threads_{windows_, uiCalls_.queue()};
   QtPeerFactory peers_{windows_};
   platform::Platform ports_;
 };

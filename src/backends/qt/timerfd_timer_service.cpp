@@ -18,6 +18,7 @@ std::int64_t BootTimeMs() {
 
 struct TimerfdTimerService::Timer {
   std::function<void()> onTick;
+  platform::MissedTicks missed = platform::MissedTicks::EachInOrder;
   bool running = false;   // its handler is on the stack
   unsigned deferred = 0;  // ticks that fell due while it ran
   bool stopped = false;
@@ -37,11 +38,13 @@ TimerfdTimerService::~TimerfdTimerService() {
 }
 
 platform::TimerId TimerfdTimerService::startTimer(std::uint32_t intervalMs,
+                                                  platform::MissedTicks missed,
                                                   std::function<void()> onTick) {
   auto timer = std::make_shared<Timer>();
   timer->onTick = std::move(onTick);
+  timer->missed = missed;
   const platform::TimerId id =
-      queue_.start(BootTimeMs(), intervalMs, [this, timer] { deliver(timer); });
+      queue_.start(BootTimeMs(), intervalMs, missed, [this, timer] { deliver(timer); });
   timers_.emplace(id, timer);
   arm();
   return id;
@@ -59,9 +62,14 @@ void TimerfdTimerService::stopTimer(platform::TimerId id) {
 void TimerfdTimerService::deliver(const std::shared_ptr<Timer>& timer) {
   // A handler may open a modal box, whose nested event loop keeps serving this notifier:
   // the other timers go on ticking there. The timer whose handler waits does not run twice
-  // at once; its ticks that fall due meanwhile follow in order when the handler returns.
+  // at once; its ticks that fall due meanwhile follow in order when the handler returns, or
+  // as one tick for a timer that takes one for all it missed.
   if (timer->running) {
-    ++timer->deferred;
+    if (timer->missed == platform::MissedTicks::OneForAll) {
+      timer->deferred = 1;
+    } else {
+      ++timer->deferred;
+    }
     return;
   }
   arm();

@@ -25,7 +25,8 @@ class TimerfdTimerService : public platform::TimerService {
   TimerfdTimerService(const TimerfdTimerService&) = delete;
   TimerfdTimerService& operator=(const TimerfdTimerService&) = delete;
 
-  platform::TimerId startTimer(std::uint32_t intervalMs, std::function<void()> onTick) override;
+  platform::TimerId startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
+                               std::function<void()> onTick) override;
   void stopTimer(platform::TimerId id) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace qtbackend {
 
@@ -30,6 +31,11 @@ void QtWindowManager::remove(platform::WindowHandle handle) {
 QWidget* QtWindowManager::find(platform::WindowHandle handle) const {
   auto it = windows_.find(handle);
   return it == windows_.end() ? nullptr : it->second.window.data();
+}
+
+bool QtWindowManager::isFormWindow(const QWidget* window) const {
+  return std::any_of(windows_.begin(), windows_.end(),
+                     [window](const auto& entry) { return entry.second.window.data() == window; });
 }
 
 std::uint32_t QtWindowManager::getWindowLong(platform::WindowHandle window, int index) {

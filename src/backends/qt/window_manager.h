@@ -22,6 +22,7 @@ class QtWindowManager : public platform::WindowManager {
   platform::WindowHandle add(QWidget* window);
   void remove(platform::WindowHandle handle);
   QWidget* find(platform::WindowHandle handle) const;
+  bool isFormWindow(const QWidget* window) const;
 
   std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
   void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;

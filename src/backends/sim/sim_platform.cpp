@@ -8,6 +8,21 @@
 
 namespace sim {
 
+struct SimPlatform::WorkerState {
+  std::function<void()> body;
+  bool finished = false;
+};
+
+class SimPlatform::SimWorker : public platform::Worker {
+ public:
+  explicit SimWorker(std::shared_ptr<WorkerState> state) : state_(std::move(state)) {}
+  bool finished() const override { return state_->finished; }
+  const std::shared_ptr<WorkerState>& state() const { return state_; }
+
+ private:
+  std::shared_ptr<WorkerState> state_;
+};
+
 namespace {
 
 // Stands for a native window: a handle, and the titles its taskbar button showed.
@@ -32,7 +47,12 @@ std::unique_ptr<platform::Peer> SimPlatform::createFormPeer(ui::TForm& form) {
   return std::make_unique<SimFormPeer>(form, titles, 0x1000 + 0x10 * ++formCount_);
 }
 
-SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this} {}
+SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this, *this} {}
+
+SimPlatform::~SimPlatform() {
+  // A worker that never ran may hold the last reference to the object that holds its handle.
+  for (auto& worker : pending_) worker->body = nullptr;
+}
 
 void SimPlatform::advance(std::int64_t ms) {
   const std::int64_t target = now_ + ms;
@@ -44,9 +64,19 @@ void SimPlatform::advance(std::int64_t ms) {
   now_ = target;
 }
 
+void SimPlatform::stall(std::int64_t ms) {
+  now_ += ms;
+  queue_.fireDue(now_);
+}
+
 void SimPlatform::setLocalTime(const platform::LocalTime& t) {
   start_ = t;
   startSteady_ = now_;
+  if (wallClockChanged_) wallClockChanged_();
+}
+
+void SimPlatform::setWallClockChangedHandler(std::function<void()> handler) {
+  wallClockChanged_ = std::move(handler);
 }
 
 platform::LocalTime SimPlatform::localTime() {
@@ -66,8 +96,9 @@ std::uint32_t SimPlatform::tickCount() {
   return static_cast<std::uint32_t>(tickBase_ + static_cast<std::uint64_t>(now_));
 }
 
-platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, std::function<void()> onTick) {
-  return queue_.start(now_, intervalMs, std::move(onTick));
+platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
+                                          std::function<void()> onTick) {
+  return queue_.start(now_, intervalMs, missed, std::move(onTick));
 }
 
 void SimPlatform::stopTimer(platform::TimerId id) {
@@ -134,6 +165,38 @@ int SimPlatform::run() {
 void SimPlatform::quit() {
   loopRunning = false;
   ++quitCount;
+}
+
+std::unique_ptr<platform::Worker> SimPlatform::startWorker(std::function<void()> body) {
+  auto state = std::make_shared<WorkerState>();
+  state->body = std::move(body);
+  pending_.push_back(state);
+  return std::make_unique<SimWorker>(state);
+}
+
+void SimPlatform::waitFor(platform::Worker& worker) {
+  const std::shared_ptr<WorkerState> state = static_cast<SimWorker&>(worker).state();
+  auto it = std::find(pending_.begin(), pending_.end(), state);
+  if (it == pending_.end()) return;
+  pending_.erase(it);
+  runWorker(state);
+}
+
+void SimPlatform::runWorkers() {
+  while (!pending_.empty()) {
+    auto state = pending_.front();
+    pending_.pop_front();
+    runWorker(state);
+  }
+}
+
+void SimPlatform::runWorker(const std::shared_ptr<WorkerState>& worker) {
+  // The body goes before the worker counts as finished, as its thread's captures would.
+  auto body = std::move(worker->body);
+  worker->body = nullptr;
+  body();
+  body = nullptr;
+  worker->finished = true;
 }
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,19 @@ class SimPlatform : public platform::Clock,
                     public platform::WindowManager,
                     public platform::Environment,
                     public platform::PeerFactory,
-                    public platform::EventLoop {
+                    public platform::EventLoop,
+                    public platform::Threads {
  public:
   SimPlatform();
+  ~SimPlatform() override;
   platform::Platform& ports() { return ports_; }
 
   // Virtual time. Every timer tick due within the span is delivered at its due time.
   void advance(std::int64_t ms);
+  // The machine sleeps, or the user-interface thread is kept busy, for the span: time moves
+  // on with no tick delivered, and at its end the timers get what they missed at once.
+  void stall(std::int64_t ms);
+  // Sets the wall clock, which reports the change as a clock set by hand would.
   void setLocalTime(const platform::LocalTime& t);
   void setTickCountBase(std::uint32_t base) { tickBase_ = base; }
 
@@ -66,8 +73,10 @@ class SimPlatform : public platform::Clock,
   platform::LocalTime localTime() override;
   std::uint32_t tickCount() override;
   std::int64_t steadyMs() override { return now_; }
+  void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::TimerService
-  platform::TimerId startTimer(std::uint32_t intervalMs, std::function<void()> onTick) override;
+  platform::TimerId startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
+                               std::function<void()> onTick) override;
   void stopTimer(platform::TimerId id) override;
   // platform::Dialogs
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
@@ -91,6 +100,15 @@ class SimPlatform : public platform::Clock,
   // platform::EventLoop: tests drive events themselves, so run() returns at once.
   int run() override;
   void quit() override;
+  // platform::Threads, without threads: a worker runs, on the calling thread, when the test
+  // calls runWorkers() or when the user-interface thread waits for it; until then it is
+  // started but not finished. So a test sees every state a worker passes through.
+  std::unique_ptr<platform::Worker> startWorker(std::function<void()> body) override;
+  void waitFor(platform::Worker& worker) override;
+  // Runs every started worker that has not run, oldest first, and those they start.
+  void runWorkers();
+  // Workers started and not yet run.
+  std::size_t pendingWorkers() const { return pending_.size(); }
 
  private:
   platform::Platform ports_;
@@ -99,6 +117,11 @@ class SimPlatform : public platform::Clock,
   std::uint32_t tickBase_ = 1000000;
   platform::LocalTime start_{2026, 12, 16, 10, 0, 0, 0};
   std::int64_t startSteady_ = 0;
+  std::function<void()> wallClockChanged_;
+  struct WorkerState;
+  class SimWorker;
+  void runWorker(const std::shared_ptr<WorkerState>& worker);
+  std::deque<std::shared_ptr<WorkerState>> pending_;
   std::map<platform::WindowHandle, WindowState> windows_;
   int formCount_ = 0;
 };

@@ -13,6 +13,7 @@
 namespace {
 
 using qtbackend::BootTimeMs;
+constexpr auto kEachInOrder = platform::MissedTicks::EachInOrder;
 
 struct Tick {
   std::string timer;
@@ -36,7 +37,7 @@ class TimerServiceTest : public ::testing::Test {
 
   platform::TimerId Start(const std::string& name, std::uint32_t interval) {
     auto count = std::make_shared<int>(0);
-    return service.startTimer(interval, [this, name, count] {
+    return service.startTimer(interval, kEachInOrder, [this, name, count] {
       ticks.push_back({name, ++*count, BootTimeMs()});
     });
   }
@@ -77,7 +78,7 @@ TEST_F(TimerServiceTest, StoppedTimerGetsNoTickEvenOneAlreadyDue) {
   platform::TimerId victim = 0;
   int stopperTicks = 0;
   // Both are due at 20 ms; the first started runs first and stops the other.
-  service.startTimer(20, [&] {
+  service.startTimer(20, kEachInOrder, [&] {
     if (++stopperTicks == 1) service.stopTimer(victim);
   });
   victim = Start("victim", 20);
@@ -88,7 +89,7 @@ TEST_F(TimerServiceTest, StoppedTimerGetsNoTickEvenOneAlreadyDue) {
 TEST_F(TimerServiceTest, TimerStoppedInItsOwnTickTicksNoMore) {
   platform::TimerId self = 0;
   int n = 0;
-  self = service.startTimer(5, [&] {
+  self = service.startTimer(5, kEachInOrder, [&] {
     if (++n == 3) service.stopTimer(self);
   });
   Start("witness", 40);
@@ -100,7 +101,7 @@ TEST_F(TimerServiceTest, ABusyHandlerDelaysButDropsNoTick) {
   const std::int64_t t0 = BootTimeMs();
   int n = 0;
   std::vector<std::int64_t> arrivals;
-  service.startTimer(10, [&] {
+  service.startTimer(10, kEachInOrder, [&] {
     arrivals.push_back(BootTimeMs());
     // The first tick keeps the thread for 35 ms: ticks 2 to 4 fall due meanwhile.
     if (++n == 1) {
@@ -120,7 +121,7 @@ TEST_F(TimerServiceTest, NestedLoopInAHandlerKeepsOtherTimersTicking) {
   int depth = 0, maxDepth = 0, modalTicks = 0;
   int otherTicksInsideModal = -1;
   // A tick handler that opens a modal loop for 60 ms, as a message box would.
-  service.startTimer(10, [&] {
+  service.startTimer(10, kEachInOrder, [&] {
     maxDepth = std::max(maxDepth, ++depth);
     if (modalTicks++ == 0) {
       const int before = CountOf("other");
@@ -137,6 +138,22 @@ TEST_F(TimerServiceTest, NestedLoopInAHandlerKeepsOtherTimersTicking) {
   EXPECT_GE(otherTicksInsideModal, 2) << "the other timer stalled inside the nested loop";
   EXPECT_EQ(maxDepth, 1) << "a handler ran again while it was still running";
   EXPECT_GE(modalTicks, 4) << "the ticks that fell due inside the loop were lost";
+}
+
+TEST_F(TimerServiceTest, ADisplayTimerWhoseHandlerWaitsGetsOneTickForTheTicksItMissed) {
+  int ticks = 0;
+  int ticksBeforeTheLoopResumed = -1;
+  service.startTimer(10, platform::MissedTicks::OneForAll, [&] {
+    if (++ticks != 1) return;
+    // A modal loop of 60 ms, as a message box would keep it: ticks fall due meanwhile.
+    QEventLoop modal;
+    QTimer::singleShot(60, &modal, &QEventLoop::quit);
+    modal.exec();
+    // Runs once the tick handling that follows this handler has given the loop back.
+    QTimer::singleShot(0, [&] { ticksBeforeTheLoopResumed = ticks; });
+  });
+  RunUntil([&] { return ticksBeforeTheLoopResumed >= 0; });
+  EXPECT_EQ(ticksBeforeTheLoopResumed, 2) << "the missed ticks came one by one";
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr auto kEachInOrder = platform::MissedTicks::EachInOrder;
+
 TEST(TimerQueueTest, LateDeliveryDoesNotShiftLaterTicks) {
   backends::TimerQueue queue;
   std::vector<std::int64_t> seen;
   std::int64_t now = 0;
-  queue.start(0, 1000, [&] { seen.push_back(now); });
+  queue.start(0, 1000, kEachInOrder, [&] { seen.push_back(now); });
   for (now = 1250; now <= 3000; now += 875) queue.fireDue(now);  // 1250, 2125, 3000
   EXPECT_EQ(seen, (std::vector<std::int64_t>{1250, 2125, 3000}));
   EXPECT_EQ(queue.nextDue(), 4000);
@@ -21,8 +24,8 @@ TEST(TimerQueueTest, LateDeliveryDoesNotShiftLaterTicks) {
 TEST(TimerQueueTest, MissedTicksOfAllTimersArriveInOrderOfTheirDueTimes) {
   backends::TimerQueue queue;
   std::vector<std::string> order;
-  queue.start(0, 1000, [&] { order.push_back("second"); });
-  queue.start(0, 2500, [&] { order.push_back("end"); });
+  queue.start(0, 1000, kEachInOrder, [&] { order.push_back("second"); });
+  queue.start(0, 2500, kEachInOrder, [&] { order.push_back("end"); });
   queue.fireDue(5000);  // as after a suspend of five seconds
   // At 5000 both are due: the timer started first goes first.
   EXPECT_EQ(order, (std::vector<std::string>{"second", "second", "end", "second", "second",
@@ -33,8 +36,8 @@ TEST(TimerQueueTest, TiesGoInOrderOfStartAndAStoppedTimerGetsNoDueTick) {
   backends::TimerQueue queue;
   std::vector<std::string> order;
   platform::TimerId tick = 0, end = 0;
-  tick = queue.start(0, 1000, [&] { order.push_back("tick"); });
-  end = queue.start(0, 3000, [&] {
+  tick = queue.start(0, 1000, kEachInOrder, [&] { order.push_back("tick"); });
+  end = queue.start(0, 3000, kEachInOrder, [&] {
     order.push_back("end");
     queue.stop(tick);
     queue.stop(end);
@@ -48,12 +51,39 @@ TEST(TimerQueueTest, AHandlerMayStopItsOwnTimer) {
   backends::TimerQueue queue;
   int ticks = 0;
   platform::TimerId id = 0;
-  id = queue.start(0, 100, [&] {
+  id = queue.start(0, 100, kEachInOrder, [&] {
     if (++ticks == 2) queue.stop(id);
   });
   queue.fireDue(1000);
   EXPECT_EQ(ticks, 2);
   EXPECT_FALSE(queue.nextDue().has_value());
+}
+
+TEST(TimerQueueTest, ATimerTakesTheTicksMissedInAStallAsItsKindSays) {
+  struct Case {
+    platform::MissedTicks missed;
+    int ticksAfterTheStall;
+    std::int64_t nextDue;
+  } cases[] = {
+      // A counting timer gets all ten; the next is the eleventh.
+      {platform::MissedTicks::EachInOrder, 10, 11000},
+      // A display timer gets one for the gap, then keeps to its grid.
+      {platform::MissedTicks::OneForAll, 1, 11000},
+  };
+  for (const Case& c : cases) {
+    backends::TimerQueue queue;
+    int ticks = 0;
+    queue.start(0, 1000, c.missed, [&] { ++ticks; });
+    queue.fireDue(10500);  // nothing was delivered for ten and a half seconds
+    EXPECT_EQ(ticks, c.ticksAfterTheStall) << static_cast<int>(c.missed);
+    EXPECT_EQ(queue.nextDue(), c.nextDue) << static_cast<int>(c.missed);
+  }
+}
+
+TEST(TimerQueueTest, AZeroIntervalIsRefused) {
+  backends::TimerQueue queue;
+  EXPECT_THROW(queue.start(0, 0, kEachInOrder, [] {}), std::invalid_argument);
+  EXPECT_EQ(queue.size(), 0u);
 }
 
 }  // namespace
