@@ -310,7 +310,9 @@ const std::vector<Row>& Inventory() {
                       "Execute Files (*.exe;*.com;)|*.exe;*.com|EXE Files (*.exe)|*.exe|COM Files "
                       "(*.com)|*.com";
                 }),
-      NonVisual(&C::timer4, "timer4"),
+      // The clock line and the uptime label show the present: after a stall one tick will do.
+      NonVisual(&C::timer4, "timer4",
+                [](ui::TTimer& t) { t.SetMissedTicks(platform::MissedTicks::OneForAll); }),
       NonVisual(&C::soundopen, "soundopen",
                 [](ui::TOpenDialog& d) { d.Filter = "WAV Files (*.wav)|*.wav;"; }),
       NonVisual(&C::alarm1, "alarm1"),
