@@ -22,8 +22,8 @@ ui::TLabel* StatusLine(ui::TLabel* label) {
   Place(label, 3, 8, 234, 13, "loading...");
   ui::TFont font;
   font.Color = ui::clBlack;
-  label->Alignment = ui::TAlignment::taCenter;
-  label->Transparent = false;
+  label->SetAlignment(ui::TAlignment::taCenter);
+  label->SetTransparent(false);
   label->SetFont(font);
   label->SetColor(ui::clSilver);
   return label;
@@ -35,7 +35,7 @@ void Tmainform::CreateComponents() {
   progressbar = Place(Make<ui::TGauge>("progressbar", this), 0, 0, 207, 24);
   settingspgs = Place(Make<ui::TPageControl>("settingspgs", this), 0, 128, 241, 295);
   settingspgs->Hide();
-  settingspgs->HotTrack = true;
+  settingspgs->SetHotTrack(true);
   CreateEventsPage();
   CreateOptionsPage();
   CreateHelpPage();
@@ -87,10 +87,10 @@ void Tmainform::CreateOptionsPage() {
   optionsviewgbx =
       Place(Make<ui::TGroupBox>("optionsviewgbx", optionspage), 0, 0, 233, 204, "[view]");
   Image1 = Place(Make<ui::TImage>("Image1", optionsviewgbx), 8, 16, 32, 32);
-  Image1->Picture = "options";
-  Image1->Transparent = true;
+  Image1->SetPicture("options");
+  Image1->SetTransparent(true);
   p3pblbl = Place(Make<ui::TLabel>("p3pblbl", optionsviewgbx), 48, 12, 177, 37);
-  p3pblbl->WordWrap = true;
+  p3pblbl->SetWordWrap(true);
   p3pblbl->SetFont(hint);
   options1chk =
       Place(Make<ui::TCheckBox>("options1chk", optionsviewgbx), 8, 48, 217, 17, "[always on top]");
@@ -117,7 +117,7 @@ void Tmainform::CreateOptionsPage() {
   options1trk = Place(Make<ui::TTrackBar>("options1trk", timerevents1gbx), 6, 16, 217, 18);
   options1trk->SetRange(1, 7);
   options1trk->SetPosition(3);
-  options1trk->ThumbLength = 10;
+  options1trk->SetThumbLength(10);
   timerevents2gbx = Place(Make<ui::TGroupBox>("timerevents2gbx", optionsviewgbx), 2, 153, 229, 49,
                           "[bat transparency]");
   ui::TLabel** alphaScale[] = {&Label1, &Label9, &Label10, &Label11, &Label12};
@@ -131,7 +131,7 @@ void Tmainform::CreateOptionsPage() {
   options2trk = Place(Make<ui::TTrackBar>("options2trk", timerevents2gbx), 6, 16, 217, 18);
   options2trk->SetRange(0, 4);
   options2trk->SetPosition(0);
-  options2trk->ThumbLength = 10;
+  options2trk->SetThumbLength(10);
   options4chk =
       Place(Make<ui::TCheckBox>("options4chk", optionspage), 8, 204, 225, 17, "[start immideatly]");
   alarmpgbx = Place(Make<ui::TGroupBox>("alarmpgbx", optionspage), 0, 234, 233, 33);
@@ -155,14 +155,14 @@ void Tmainform::CreateHelpPage() {
   p3chk1gbx =
       Place(Make<ui::TGroupBox>("p3chk1gbx", helppage), 0, 80, 233, 73, "[Programm parameter]");
   p3chk1lbl = Place(Make<ui::TLabel>("p3chk1lbl", p3chk1gbx), 8, 15, 217, 37);
-  p3chk1lbl->WordWrap = true;
+  p3chk1lbl->SetWordWrap(true);
   p3chk1lbl->SetFont(hint);
   options5chk =
       Place(Make<ui::TCheckBox>("options5chk", p3chk1gbx), 8, 52, 217, 17, "[minimize on start]");
   p3btn1gbx = Place(Make<ui::TGroupBox>("p3btn1gbx", helppage), 0, 160, 233, 73,
                     "[Restore default options]");
   p3btn1lbl = Place(Make<ui::TLabel>("p3btn1lbl", p3btn1gbx), 8, 15, 217, 23);
-  p3btn1lbl->WordWrap = true;
+  p3btn1lbl->SetWordWrap(true);
   p3btn1lbl->SetFont(hint);
   optionsrestorebtn =
       Place(Make<ui::TButton>("optionsrestorebtn", p3btn1gbx), 75, 42, 153, 25, "[restore]");
@@ -170,7 +170,7 @@ void Tmainform::CreateHelpPage() {
       Place(Make<ui::TGroupBox>("p3langgbx", helppage), 0, 0, 233, 81, "[You can choose language]");
   optionslnglbl = Place(Make<ui::TLabel>("optionslnglbl", p3langgbx), 4, 58, 62, 13, "[language]");
   p3langlbl = Place(Make<ui::TLabel>("p3langlbl", p3langgbx), 8, 15, 217, 37);
-  p3langlbl->WordWrap = true;
+  p3langlbl->SetWordWrap(true);
   p3langlbl->SetFont(hint);
   optionslnglist = Place(Make<ui::TComboBox>("optionslnglist", p3langgbx), 74, 55, 153, 21);
   optionslnglist->SetItems({"English", "Русский"});
@@ -189,7 +189,7 @@ void Tmainform::CreateTimerGroup() {
   timertimelist->SetItemIndex(0);
   timerstartbtn =
       Place(Make<ui::TBitBtn>("timerstartbtn", timergbx), 96, 67, 137, 25, "[start timer]");
-  timerstartbtn->Default = true;
+  timerstartbtn->SetDefault(true);
   timercustchk = Place(Make<ui::TRadioButton>("timercustchk", timergbx), 8, 41, 97, 17, "[custom]");
   timerssedt = Place(Make<ui::TEdit>("timerssedt", timergbx), 192, 38, 41, 21);
   timerssedt->SetMaxLength(2);
@@ -204,11 +204,11 @@ void Tmainform::CreateAlarmGroup() {
   alramgbx = Place(Make<ui::TGroupBox>("alramgbx", this), 1, 20, 240, 101);
   alramgbx->Hide();
   alarm2lbl = Place(Make<ui::TLabel>("alarm2lbl", alramgbx), 3, 38, 42, 13, "[date]");
-  alarm2lbl->Alignment = ui::TAlignment::taRightJustify;
+  alarm2lbl->SetAlignment(ui::TAlignment::taRightJustify);
   alarmtimelbl = StatusLine(Make<ui::TLabel>("alarmtimelbl", alramgbx));
   alarmstartbtn =
       Place(Make<ui::TBitBtn>("alarmstartbtn", alramgbx), 96, 67, 137, 25, "[start alarm]");
-  alarmstartbtn->Default = true;
+  alarmstartbtn->SetDefault(true);
   alarmhhedt = Place(Make<ui::TEdit>("alarmhhedt", alramgbx), 48, 34, 41, 21);
   alarmhhedt->SetMaxLength(2);
   alarmmmedt = Place(Make<ui::TEdit>("alarmmmedt", alramgbx), 96, 34, 41, 21);
@@ -227,12 +227,12 @@ void Tmainform::CreateSecondGroup() {
   secondgbx->Hide();
   windownslbl = StatusLine(Make<ui::TLabel>("windownslbl", secondgbx));
   second1img = Place(Make<ui::TImage>("second1img", secondgbx), 10, 28, 32, 32);
-  second1img->Picture = "stopwatch";
-  second1img->Transparent = true;
+  second1img->SetPicture("stopwatch");
+  second1img->SetTransparent(true);
   second1img->SetCursor(ui::TCursor::crHandPoint);
   secondstartbtn =
       Place(Make<ui::TBitBtn>("secondstartbtn", secondgbx), 96, 67, 137, 25, "[start second]");
-  secondstartbtn->Default = true;
+  secondstartbtn->SetDefault(true);
   ui::TEdit** fields[] = {&secondhhedt, &secondmmedt, &secondssedt, &secondmsedt};
   const char* names[] = {"secondhhedt", "secondmmedt", "secondssedt", "secondmsedt"};
   for (int i = 0; i < 4; ++i) {
@@ -240,7 +240,7 @@ void Tmainform::CreateSecondGroup() {
     (*fields[i])->SetReadOnly(true);
   }
   secondstopbtn = Place(Make<ui::TBitBtn>("secondstopbtn", secondgbx), 96, 67, 137, 25, "X");
-  secondstopbtn->Default = true;
+  secondstopbtn->SetDefault(true);
   secondstopbtn->Hide();
 }
 
@@ -248,7 +248,7 @@ void Tmainform::CreateTopRowAndNonVisual() {
   optionsbtn = Place(Make<ui::TBitBtn>("optionsbtn", this), 8, 87, 81, 25, "[options]");
   optionsbtn->SetTabStop(false);
   timerstopbtn = Place(Make<ui::TBitBtn>("timerstopbtn", this), 207, 0, 35, 25, "X");
-  timerstopbtn->Default = true;
+  timerstopbtn->SetDefault(true);
   timerlist = Place(Make<ui::TComboBox>("timerlist", this), 1, 0, 240, 22);
   timerlist->SetItems({"TIMER", "ALARMCLOCK", "STOP-WATCH"});
   timerlist->SetText("TIMER");
@@ -275,5 +275,5 @@ void Tmainform::CreateTopRowAndNonVisual() {
   Show1 = Make<ui::TMenuItem>("Show1", "Show window");
   Hide1 = Make<ui::TMenuItem>("Hide1", "Hide window");
   Close1 = Make<ui::TMenuItem>("Close1", "Exit");
-  alarmpopup->Items = {Show1, Hide1, Close1};
+  for (ui::TMenuItem* item : {Show1, Hide1, Close1}) alarmpopup->Add(item);
 }

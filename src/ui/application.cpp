@@ -2,8 +2,8 @@
 
 namespace ui {
 
-TApplication::TApplication(platform::Platform& platform)
-    : platform_(platform), formats_(platform.environment.timeFormats()) {}
+TApplication::TApplication(platform::Platform& ports, PeerFactory& peers)
+    : platform_(ports), peers_(peers), formats_(ports.environment.timeFormats()) {}
 
 TApplication::~TApplication() {
   // Forms go in reverse order of creation, the main form last.

@@ -9,12 +9,14 @@
 #include "platform/platform.h"
 #include "ui/exception.h"
 #include "ui/form.h"
+#include "ui/peer.h"
 
 namespace ui {
 
 class TApplication {
  public:
-  explicit TApplication(platform::Platform& platform);
+  // The ports of the platform, and the backend's peers for what the forms show.
+  TApplication(platform::Platform& ports, PeerFactory& peers);
   ~TApplication();
 
   platform::Platform& Platform() const { return platform_; }
@@ -34,7 +36,7 @@ class TApplication {
     T* raw = form.get();
     if (!mainForm_) mainForm_ = raw;
     forms_.push_back(std::move(form));
-    raw->CreatePeers(platform_.peers);
+    raw->CreatePeers(peers_);
     return raw;
   }
   TForm* MainForm() const { return mainForm_; }
@@ -53,6 +55,7 @@ class TApplication {
 
  private:
   platform::Platform& platform_;
+  PeerFactory& peers_;
   platform::TimeFormats formats_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;

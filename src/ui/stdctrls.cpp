@@ -5,13 +5,31 @@
 
 namespace ui {
 
+void TLabel::SetAlignment(TAlignment v) {
+  if (v == alignment_) return;
+  alignment_ = v;
+  Notify(Prop::Alignment);
+}
+
+void TLabel::SetWordWrap(bool v) {
+  if (v == wordWrap_) return;
+  wordWrap_ = v;
+  Notify(Prop::WordWrap);
+}
+
+void TLabel::SetTransparent(bool v) {
+  if (v == transparent_) return;
+  transparent_ = v;
+  Notify(Prop::Transparent);
+}
+
 void TEdit::SetText(const std::string& v) {
   if (SetTextValue(v) && OnChange) OnChange(this);
 }
 
 void TEdit::SetReadOnly(bool v) {
   readOnly_ = v;
-  Notify(platform::Prop::ReadOnly);
+  Notify(Prop::ReadOnly);
 }
 
 bool TEdit::KeyPress(char32_t& key) {
@@ -40,17 +58,23 @@ void TEdit::TypeKey(char32_t key) {
   }
 }
 
+void TButton::SetDefault(bool v) {
+  if (v == default_) return;
+  default_ = v;
+  Notify(Prop::Default);
+}
+
 void TCheckBox::SetChecked(bool v) {
   if (v == checked_) return;
   checked_ = v;
-  Notify(platform::Prop::Checked);
+  Notify(Prop::Checked);
   if (OnClick) OnClick(this);
 }
 
 void TRadioButton::SetChecked(bool v) {
   if (v == checked_) return;
   checked_ = v;
-  Notify(platform::Prop::Checked);
+  Notify(Prop::Checked);
   if (!v) return;
   if (Parent()) {
     for (TControl* sibling : Parent()->Children()) {
@@ -64,7 +88,7 @@ void TRadioButton::SetChecked(bool v) {
 void TComboBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
-  Notify(platform::Prop::Items);
+  Notify(Prop::Items);
 }
 
 void TComboBox::SetItemIndex(int index) {
@@ -75,7 +99,13 @@ void TComboBox::SetItemIndex(int index) {
     itemIndex_ = index;
     SetTextValue(items_[index]);
   }
-  Notify(platform::Prop::ItemIndex);
+  Notify(Prop::ItemIndex);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle v) {
+  if (v == style_) return;
+  style_ = v;
+  Notify(Prop::Style);
 }
 
 void TComboBox::UserSelect(int index) {
@@ -88,7 +118,7 @@ void TComboBox::UserEditText(const std::string& v) {
   SetTextValue(v);
   if (itemIndex_ != -1) {
     itemIndex_ = -1;
-    Notify(platform::Prop::ItemIndex);
+    Notify(Prop::ItemIndex);
   }
   if (OnChange) OnChange(this);
 }
@@ -96,12 +126,30 @@ void TComboBox::UserEditText(const std::string& v) {
 void TListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
-  Notify(platform::Prop::Items);
+  Notify(Prop::Items);
 }
 
 void TListBox::SetItemIndex(int index) {
   itemIndex_ = (index >= 0 && index < static_cast<int>(items_.size())) ? index : -1;
-  Notify(platform::Prop::ItemIndex);
+  Notify(Prop::ItemIndex);
+}
+
+void TMemo::SetReadOnly(bool v) {
+  if (v == readOnly_) return;
+  readOnly_ = v;
+  Notify(Prop::ReadOnly);
+}
+
+void TImage::SetPicture(std::string v) {
+  if (v == picture_) return;
+  picture_ = std::move(v);
+  Notify(Prop::Picture);
+}
+
+void TImage::SetTransparent(bool v) {
+  if (v == transparent_) return;
+  transparent_ = v;
+  Notify(Prop::Transparent);
 }
 
 }  // namespace ui

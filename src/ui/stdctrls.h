@@ -13,9 +13,18 @@ class TLabel : public TControl {
   using TControl::TControl;
   ControlKind Kind() const override { return ControlKind::Label; }
   std::string ClassName() const override { return "TLabel"; }
-  TAlignment Alignment = TAlignment::taLeftJustify;
-  bool WordWrap = false;
-  bool Transparent = true;
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment v);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool v);
+  // A transparent label shows its parent's background instead of its own colour.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+
+ private:
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  bool wordWrap_ = false;
+  bool transparent_ = true;
 };
 
 class TEdit : public TControl {
@@ -58,7 +67,11 @@ class TButton : public TControl {
   ControlKind Kind() const override { return ControlKind::Button; }
   std::string ClassName() const override { return "TButton"; }
   // A default button is clicked by the Enter key while it is showing.
-  bool Default = false;
+  bool Default() const { return default_; }
+  void SetDefault(bool v);
+
+ private:
+  bool default_ = false;
 };
 
 class TBitBtn : public TButton {
@@ -121,12 +134,15 @@ class TComboBox : public TControl {
   // The user types into the edit field: no item is selected any more; the change handler.
   void UserEditText(const std::string& v);
 
-  TComboBoxStyle Style = TComboBoxStyle::csDropDown;
+  // A drop-down list has no edit field to type into.
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle v);
   TNotifyEvent OnChange;
 
  private:
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
 };
 
 class TListBox : public TControl {
@@ -151,7 +167,11 @@ class TMemo : public TControl {
   std::string ClassName() const override { return "TMemo"; }
   const std::string& Text() const { return text_; }
   void SetText(const std::string& v) { SetTextValue(v); }
-  bool ReadOnly = false;
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+
+ private:
+  bool readOnly_ = false;
 };
 
 class TGroupBox : public TControl {
@@ -167,8 +187,15 @@ class TImage : public TControl {
   ControlKind Kind() const override { return ControlKind::Image; }
   std::string ClassName() const override { return "TImage"; }
   // Name of the picture among the program's resources.
-  std::string Picture;
-  bool Transparent = false;
+  const std::string& Picture() const { return picture_; }
+  void SetPicture(std::string v);
+  // A transparent image shows its parent's background around the picture.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+
+ private:
+  std::string picture_;
+  bool transparent_ = false;
 };
 
 class TBevel : public TControl {

@@ -7,6 +7,7 @@
 #include "backends/sim/sim_platform.h"
 #include "ui/application.h"
 #include "ui/comctrls.h"
+#include "ui/menus.h"
 #include "ui/stdctrls.h"
 #include "ui/timer.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 class WidgetTest : public ::testing::Test {
  protected:
-  WidgetTest() : app(sim.ports()), form(app.CreateForm<ui::TForm>("form")) {}
+  WidgetTest() : app(sim.ports(), sim.peers()), form(app.CreateForm<ui::TForm>("form")) {}
 
   // Records the name of every handler that runs.
   ui::TNotifyEvent Log(const std::string& what) {
@@ -207,13 +208,28 @@ TEST_F(WidgetTest, ClosingTheMainFormEndsTheApplicationUnlessTheHandlerFails) {
 TEST_F(WidgetTest, EnterClicksTheDefaultButtonThatIsShowing) {
   auto* hidden = form->Make<ui::TButton>("hidden", form);
   auto* shown = form->Make<ui::TButton>("shown", form);
-  hidden->Default = shown->Default = true;
+  hidden->SetDefault(true);
+  shown->SetDefault(true);
   hidden->Hide();
   hidden->OnClick = Log("hidden");
   shown->OnClick = Log("shown");
   form->Show();
   form->PressEnter();
   EXPECT_EQ(events, (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(WidgetTest, PopupRunsItsHandlerFirstThenShowsTheItemsWhereAsked) {
+  auto* menu = form->Make<ui::TPopupMenu>("menu");
+  auto* show = form->Make<ui::TMenuItem>("show", "Show window");
+  menu->Add(show);
+  menu->Add(form->Make<ui::TMenuItem>("close", "Exit"));
+  menu->AttachPeer(sim.peers().createMenuPeer(*menu));
+  menu->OnPopup = [&](ui::TObject*) { show->SetCaption("Hide window"); };
+  menu->Popup(1000, 720);
+  ASSERT_EQ(sim.popups.size(), 1u);
+  EXPECT_EQ(sim.popups[0].x, 1000);
+  EXPECT_EQ(sim.popups[0].y, 720);
+  EXPECT_EQ(sim.popups[0].captions, (std::vector<std::string>{"Hide window", "Exit"}));
 }
 
 TEST_F(WidgetTest, FormClientSizeFollowsTheBorderStyle) {

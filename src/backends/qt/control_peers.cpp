@@ -1,4 +1,5 @@
 // The peers of the control kinds.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -8,17 +9,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <climits>
 
 #include "backends/qt/control_peer.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/gauge_widget.h"
+#include "backends/qt/menu_peer.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/pictures.h"
 #include "backends/qt/widget_style.h"
@@ -31,7 +36,7 @@ namespace qtbackend {
 
 namespace {
 
-using platform::Prop;
+using ui::Prop;
 
 std::string FromQt(const QString& text) {
   return text.toStdString();
@@ -46,21 +51,23 @@ QStringList ToQtList(const std::vector<std::string>& items) {
 class LabelPeer final : public ControlPeer {
  public:
   LabelPeer(ui::TLabel& label, QWidget* parent)
-      : ControlPeer(label, new QLabel(parent)), label_(label) {}
+      : ControlPeer(label, new QLabel(parent)), label_(label) {
+    static_cast<QLabel*>(widget())->setTextFormat(Qt::PlainText);
+  }
 
  protected:
-  bool fillsBackground() const override { return !label_.Transparent; }
+  bool fillsBackground() const override { return !label_.Transparent(); }
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what != Prop::Caption) return;
     auto* w = static_cast<QLabel*>(widget());
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (label_.Alignment == ui::TAlignment::taCenter) horizontal = Qt::AlignHCenter;
-    if (label_.Alignment == ui::TAlignment::taRightJustify) horizontal = Qt::AlignRight;
-    w->setAlignment(horizontal | Qt::AlignTop);
-    w->setWordWrap(label_.WordWrap);
-    w->setTextFormat(Qt::PlainText);
-    w->setText(WithoutAccelerators(label_.Caption()));
+    if (what == Prop::Caption) w->setText(WithoutAccelerators(label_.Caption()));
+    if (what == Prop::WordWrap) w->setWordWrap(label_.WordWrap());
+    if (what == Prop::Alignment) {
+      Qt::Alignment horizontal = Qt::AlignLeft;
+      if (label_.Alignment() == ui::TAlignment::taCenter) horizontal = Qt::AlignHCenter;
+      if (label_.Alignment() == ui::TAlignment::taRightJustify) horizontal = Qt::AlignRight;
+      w->setAlignment(horizontal | Qt::AlignTop);
+    }
   }
 
  private:
@@ -173,8 +180,10 @@ class ButtonPeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Caption)
-      static_cast<QPushButton*>(widget())->setText(ToQt(button_.Caption()));
+    auto* w = static_cast<QPushButton*>(widget());
+    if (what == Prop::Caption) w->setText(ToQt(button_.Caption()));
+    // The default look; a focused default button also takes Enter itself, as on Windows.
+    if (what == Prop::Default) w->setDefault(button_.Default());
   }
 
  private:
@@ -229,16 +238,10 @@ class ComboBoxPeer final : public ControlPeer {
   ComboBoxPeer(ui::TComboBox& combo, QWidget* parent)
       : ControlPeer(combo, new QComboBox(parent)), combo_(combo) {
     auto* w = box();
-    w->setEditable(combo.Style == ui::TComboBoxStyle::csDropDown);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::activated, w, [this](int index) {
       userInput([&] { combo_.UserSelect(index); }, Prop::ItemIndex);
     });
-    if (QLineEdit* edit = w->lineEdit()) {
-      QObject::connect(edit, &QLineEdit::textEdited, w, [this](const QString& t) {
-        userInput([&] { combo_.UserEditText(FromQt(t)); }, Prop::ItemIndex);
-      });
-    }
   }
 
  protected:
@@ -246,6 +249,9 @@ class ComboBoxPeer final : public ControlPeer {
     ControlPeer::apply(what);
     auto* w = box();
     switch (what) {
+      case Prop::Style:
+        applyStyle();
+        break;
       case Prop::Items:
         w->clear();
         w->addItems(ToQtList(combo_.Items()));
@@ -263,6 +269,21 @@ class ComboBoxPeer final : public ControlPeer {
 
  private:
   QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+  // A drop-down combo box has an edit field whose typing reaches the model; the field is made
+  // anew when the style changes.
+  void applyStyle() {
+    auto* w = box();
+    const bool editable = combo_.Style() == ui::TComboBoxStyle::csDropDown;
+    if (w->isEditable() == editable) return;
+    w->setEditable(editable);
+    if (QLineEdit* edit = w->lineEdit()) {
+      QObject::connect(edit, &QLineEdit::textEdited, w, [this](const QString& t) {
+        userInput([&] { combo_.UserEditText(FromQt(t)); }, Prop::ItemIndex);
+      });
+    }
+    showSelection();
+  }
 
   // The edit field shows the model's text even with no item selected ("TIMER").
   void showSelection() {
@@ -308,9 +329,10 @@ class PageControlPeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::ActivePage) {
-      static_cast<QTabWidget*>(widget())->setCurrentIndex(pages_.ActivePageIndex());
-    }
+    auto* w = static_cast<QTabWidget*>(widget());
+    if (what == Prop::ActivePage) w->setCurrentIndex(pages_.ActivePageIndex());
+    // Hover effects are what hot tracking shows.
+    if (what == Prop::HotTrack) w->tabBar()->setAttribute(Qt::WA_Hover, pages_.HotTrack());
   }
 
  private:
@@ -351,11 +373,30 @@ class TabSheetPeer final : public ControlPeer {
   QPointer<QTabWidget> tabs_;
 };
 
+// The application's style with the slider's thumb as long across the track as the model says.
+class ThumbLengthStyle final : public QProxyStyle {
+ public:
+  ThumbLengthStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  void setThumbLength(int length) { thumbLength_ = length; }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    // Styles differ in which of the two sizes they give the thumb across the track.
+    if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) return thumbLength_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int thumbLength_ = 0;
+};
+
 class TrackBarPeer final : public ControlPeer {
  public:
   TrackBarPeer(ui::TTrackBar& track, QWidget* parent)
       : ControlPeer(track, new QSlider(Qt::Horizontal, parent)), track_(track) {
     auto* w = slider();
+    style_ = new ThumbLengthStyle;
+    style_->setParent(w);
+    w->setStyle(style_);
     w->setTickPosition(QSlider::TicksBelow);
     w->setTickInterval(1);
     w->setPageStep(1);
@@ -369,11 +410,17 @@ class TrackBarPeer final : public ControlPeer {
     ControlPeer::apply(what);
     if (what == Prop::Range) slider()->setRange(track_.Min(), track_.Max());
     if (what == Prop::Position) slider()->setValue(track_.Position());
+    if (what == Prop::ThumbLength) {
+      style_->setThumbLength(track_.ThumbLength());
+      slider()->update();
+    }
   }
 
  private:
   QSlider* slider() const { return static_cast<QSlider*>(widget()); }
   ui::TTrackBar& track_;
+  // Owned by the slider.
+  ThumbLengthStyle* style_;
 };
 
 class SpinEditPeer final : public ControlPeer {
@@ -413,7 +460,10 @@ class GaugePeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Progress || what == Prop::Range) widget()->update();
+    if (what == Prop::Progress || what == Prop::Range || what == Prop::Colors ||
+        what == Prop::ShowText) {
+      widget()->update();
+    }
   }
 };
 
@@ -461,7 +511,7 @@ class MemoPeer final : public ControlPeer {
       const QString text = ToQt(memo_.Text());
       if (w->toPlainText() != text) w->setPlainText(text);
     }
-    if (what == Prop::ReadOnly) w->setReadOnly(memo_.ReadOnly);
+    if (what == Prop::ReadOnly) w->setReadOnly(memo_.ReadOnly());
   }
 
  private:
@@ -475,12 +525,12 @@ class ImagePeer final : public ControlPeer {
       : ControlPeer(image, new QLabel(parent)), image_(image) {}
 
  protected:
-  bool fillsBackground() const override { return !image_.Transparent; }
+  bool fillsBackground() const override { return !image_.Transparent(); }
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Bounds) {
+    if (what == Prop::Bounds || what == Prop::Picture) {
       const QSize size(std::max(1, image_.Width()), std::max(1, image_.Height()));
-      static_cast<QLabel*>(widget())->setPixmap(BuiltInPicture(image_.Picture, size));
+      static_cast<QLabel*>(widget())->setPixmap(BuiltInPicture(image_.Picture(), size));
     }
   }
 
@@ -562,18 +612,22 @@ std::unique_ptr<ControlPeer> MakeControlPeer(ui::TControl& c, QWidget* parent) {
 
 }  // namespace
 
-std::unique_ptr<platform::Peer> QtPeerFactory::createFormPeer(ui::TForm& form) {
+std::unique_ptr<ui::Peer> QtPeerFactory::createFormPeer(ui::TForm& form) {
   auto peer = std::make_unique<QtFormPeer>(form, windows_);
   peer->syncAll();
   return peer;
 }
 
-std::unique_ptr<platform::Peer> QtPeerFactory::createControlPeer(ui::TControl& control) {
+std::unique_ptr<ui::Peer> QtPeerFactory::createControlPeer(ui::TControl& control) {
   QWidget* parent = control.Parent() ? ContainerOf(*control.Parent()) : nullptr;
   if (!parent) return nullptr;
   auto peer = MakeControlPeer(control, parent);
   if (peer) peer->syncAll();
   return peer;
+}
+
+std::unique_ptr<ui::Peer> QtPeerFactory::createMenuPeer(ui::TPopupMenu& menu) {
+  return std::make_unique<QtMenuPeer>(menu);
 }
 
 }  // namespace qtbackend

@@ -1,7 +1,7 @@
 // Message boxes as QMessageBox, with the classic flags and results.
 #pragma once
 
-#include "backends/qt/window_manager.h"
+#include "backends/qt/qt_window_manager.h"
 #include "platform/dialogs.h"
 
 namespace qtbackend {

@@ -10,7 +10,7 @@
 
 namespace qtbackend {
 
-QtPlatform::QtPlatform() : ports_{*this, timers_, dialogs_, windows_, *this, peers_, *this} {
+QtPlatform::QtPlatform() : ports_{*this, timers_, dialogs_, windows_, *this, *this} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
 }

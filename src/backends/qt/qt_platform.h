@@ -3,8 +3,8 @@
 
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
+#include "backends/qt/qt_window_manager.h"
 #include "backends/qt/timerfd_timer_service.h"
-#include "backends/qt/window_manager.h"
 #include "platform/platform.h"
 
 namespace qtbackend {
@@ -17,6 +17,7 @@ class QtPlatform : public platform::Clock,
   QtPlatform();
   platform::Platform& ports() { return ports_; }
   QtWindowManager& windows() { return windows_; }
+  ui::PeerFactory& peers() { return peers_; }
 
   // platform::Clock
   platform::LocalTime localTime() override;

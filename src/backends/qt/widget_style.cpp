@@ -40,7 +40,7 @@ void ApplyFontAndColor(QWidget& widget, const ui::TControl& control, bool fillBa
     }
   }
   widget.setPalette(palette);
-  if (fillBackground) widget.setAutoFillBackground(true);
+  widget.setAutoFillBackground(fillBackground);
 }
 
 QString WithoutAccelerators(const std::string& caption) {
