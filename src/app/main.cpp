@@ -17,7 +17,7 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
   SetClientSize(kClientWidth, kClientHeight);
   CreateComponents();
   ConnectHandlers();
-  app.HandleEvent([this] { FormCreate(this); });
+  OnCreate = [this](ui::TObject* s) { FormCreate(s); };
 }
 
 Tmainform::~Tmainform() {

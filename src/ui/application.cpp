@@ -10,6 +10,20 @@ TApplication::~TApplication() {
   while (!forms_.empty()) forms_.pop_back();
 }
 
+TForm* TApplication::AddForm(std::unique_ptr<TForm> form) {
+  TForm* raw = form.get();
+  if (!mainForm_) mainForm_ = raw;
+  forms_.push_back(std::move(form));
+  raw->CreatePeers(peers_);
+  return raw;
+}
+
+void TApplication::RunCreateHandler(TForm& form) {
+  HandleEvent([&form] {
+    if (form.OnCreate) form.OnCreate(&form);
+  });
+}
+
 void TApplication::SetTitle(const std::string& title) {
   if (title == title_) return;
   title_ = title;
@@ -35,13 +49,15 @@ void TApplication::HandleEvent(const std::function<void()>& event) {
   try {
     event();
   } catch (const EAbort&) {
-  } catch (const Exception& error) {
+  } catch (const std::exception& error) {
+    // A failed system call in a backend or a library's range check is shown like our own
+    // errors: it must not end the program from inside the message loop.
     ShowException(error);
   }
 }
 
-void TApplication::ShowException(const Exception& error) {
-  std::string message = error.Message();
+void TApplication::ShowException(const std::exception& error) {
+  std::string message = error.what();
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
   platform::WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
   platform_.dialogs.messageBox(owner, message, title_, platform::kMbOk | platform::kMbIconError);

@@ -28,16 +28,21 @@ class TApplication {
   // Full path of the running executable.
   std::string ExeName() const;
 
-  // Creates a form (its creation handler runs inside) and gives it peers. The first form
-  // created becomes the main form.
+  // Creates a form, gives it and its components their peers, then runs its creation handler
+  // (OnCreate) through the event boundary, so that what the handler does to the window
+  // reaches the backend's window. The first form created becomes the main form.
   template <class T, class... Args>
   T* CreateForm(Args&&... args) {
-    auto form = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    T* raw = form.get();
-    if (!mainForm_) mainForm_ = raw;
-    forms_.push_back(std::move(form));
-    raw->CreatePeers(peers_);
-    return raw;
+    return CreateFormPrepared<T>([](T&) {}, std::forward<Args>(args)...);
+  }
+  // As CreateForm, with `prepare` run on the form once it has its peers and before its
+  // creation handler: the state a settings file would have given the controls.
+  template <class T, class Prepare, class... Args>
+  T* CreateFormPrepared(Prepare&& prepare, Args&&... args) {
+    T* form = static_cast<T*>(AddForm(std::make_unique<T>(*this, std::forward<Args>(args)...)));
+    prepare(*form);
+    RunCreateHandler(*form);
+    return form;
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -47,13 +52,16 @@ class TApplication {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // The boundary of every event: an error raised inside ends the event and is shown in the
-  // standard error box; the program goes on.
+  // The boundary of every event: an error raised inside (ours or any standard exception)
+  // ends the event and is shown in the standard error box; the program goes on.
   void HandleEvent(const std::function<void()>& event);
   // The standard error box: the message (with a full stop added) under the title.
-  void ShowException(const Exception& error);
+  void ShowException(const std::exception& error);
 
  private:
+  TForm* AddForm(std::unique_ptr<TForm> form);
+  void RunCreateHandler(TForm& form);
+
   platform::Platform& platform_;
   PeerFactory& peers_;
   platform::TimeFormats formats_;

@@ -1,7 +1,9 @@
 // The class-library semantics that the handlers rely on.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "backends/sim/sim_platform.h"
@@ -156,6 +158,52 @@ TEST_F(WidgetTest, AnErrorEndsTheEventKeepsEarlierStepsAndShowsTheErrorBox) {
   // A silent abort shows nothing, and the program goes on.
   app.HandleEvent([] { ui::Abort(); });
   EXPECT_EQ(sim.messageBoxes.size(), 1u);
+}
+
+TEST_F(WidgetTest, AnyStandardErrorIsShownLikeOurOwnAndTheProgramGoesOn) {
+  app.SetTitle("Horalix");
+  struct Case {
+    std::function<void()> fail;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {[] { throw std::system_error(EACCES, std::generic_category(), "open settings"); },
+       "open settings: Permission denied."},
+      {[] { throw std::out_of_range("no such item"); }, "no such item."},
+  };
+  for (const Case& c : cases) {
+    sim.messageBoxes.clear();
+    app.HandleEvent(c.fail);
+    ASSERT_EQ(sim.messageBoxes.size(), 1u);
+    EXPECT_EQ(sim.messageBoxes[0].flags, platform::kMbIconError);
+    EXPECT_EQ(sim.messageBoxes[0].caption, "Horalix");
+    EXPECT_EQ(sim.messageBoxes[0].text, c.shown);
+  }
+  // Events after the error run as before.
+  auto* button = form->Make<ui::TButton>("button", form);
+  button->OnClick = Log("click");
+  app.HandleEvent([&] { button->Click(); });
+  EXPECT_EQ(events, std::vector<std::string>{"click"});
+}
+
+// A form that puts itself on top while it is created, and then fails.
+class TopmostAtCreation final : public ui::TForm {
+ public:
+  explicit TopmostAtCreation(ui::TApplication& app) : ui::TForm(app, "topmost") {
+    OnCreate = [this](ui::TObject*) {
+      Application().Platform().windows.setWindowPos(Handle(), platform::kHwndTopmost, 0, 0, 0, 0,
+                                                    0);
+      throw ui::Exception("The settings file is damaged");
+    };
+  }
+};
+
+TEST_F(WidgetTest, CreationHandlerReachesTheWindowAndItsErrorIsShown) {
+  auto* created = app.CreateForm<TopmostAtCreation>();
+  EXPECT_TRUE(sim.window(created->Handle()).topmost);
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "The settings file is damaged.");
+  EXPECT_EQ(app.MainForm(), form);
 }
 
 TEST_F(WidgetTest, TimerTicksOnlyWhileEnabledWithAHandlerAndRestartsOnANewInterval) {

@@ -205,6 +205,28 @@ TEST_F(QtMainFormTest, UserMovesOfTheWindowReachTheModel) {
   EXPECT_EQ(form->Left(), 20);
 }
 
+using QtStartUpTest = QtAppTest;
+
+TEST_F(QtStartUpTest, StartAtOnceShowsTheBarTopmostAndTranslucentFromTheFirstShow) {
+  // The options as a settings file would give them at start.
+  auto* form = app->CreateFormPrepared<Tmainform>([](Tmainform& f) {
+    f.options4chk->SetChecked(true);
+    f.timerlist->SetItemIndex(0);
+    f.options1chk->SetChecked(true);
+    f.options2trk->SetPosition(2);
+  });
+  // Leaves the loop without the close requests that QApplication::quit() sends the windows.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  app->Run();
+
+  QWidget* window = qtbackend::WidgetOf(*form);
+  ASSERT_TRUE(form->CountdownRunning());
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+  EXPECT_DOUBLE_EQ(window->windowHandle()->opacity(), 153 / 255.0);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 153 / 255.0);
+}
+
 TEST_F(QtMainFormTest, CloseBoxEndsTheApplicationThroughTheModel) {
   EXPECT_FALSE(window->close()) << "the model closes, not the window system";
   EXPECT_TRUE(app->Terminated());
