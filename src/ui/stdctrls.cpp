@@ -1,9 +1,20 @@
 #include "ui/stdctrls.h"
 
+#include <algorithm>
+
 #include "ui/exception.h"
 #include "ui/utf8.h"
 
 namespace ui {
+
+namespace {
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kDelete = 127;
+
+bool Printable(char32_t c) {
+  return c >= U' ' && c != kDelete;
+}
+}  // namespace
 
 void TLabel::SetAlignment(TAlignment v) {
   if (v == alignment_) return;
@@ -24,7 +35,31 @@ void TLabel::SetTransparent(bool v) {
 }
 
 void TEdit::SetText(const std::string& v) {
-  if (SetTextValue(v) && OnChange) OnChange(this);
+  if (!SetTextValue(v)) return;
+  selStart_ = Utf8Length(text_);
+  selLength_ = 0;
+  if (OnChange) OnChange(this);
+}
+
+int TEdit::SelStart() const {
+  return static_cast<int>(std::min(selStart_, Utf8Length(text_)));
+}
+
+int TEdit::SelLength() const {
+  const std::size_t length = Utf8Length(text_);
+  return static_cast<int>(std::min(selLength_, length - std::min(selStart_, length)));
+}
+
+void TEdit::SetSelStart(int v) {
+  selStart_ = std::min(static_cast<std::size_t>(std::max(v, 0)), Utf8Length(text_));
+  selLength_ = 0;
+  Notify(Prop::Selection);
+}
+
+void TEdit::SetSelLength(int v) {
+  selStart_ = static_cast<std::size_t>(SelStart());
+  selLength_ = std::min(static_cast<std::size_t>(std::max(v, 0)), Utf8Length(text_) - selStart_);
+  Notify(Prop::Selection);
 }
 
 void TEdit::SetReadOnly(bool v) {
@@ -43,19 +78,37 @@ bool TEdit::KeyPress(char32_t& key) {
   return key != 0;
 }
 
-bool TEdit::AcceptsMoreText(const std::string& candidate) const {
-  return maxLength_ <= 0 || Utf8Length(candidate) <= static_cast<std::size_t>(maxLength_);
+void TEdit::TypeKey(char32_t key) {
+  if (readOnly_ || !KeyPress(key)) return;
+  const std::size_t start = static_cast<std::size_t>(SelStart());
+  const std::size_t end = start + static_cast<std::size_t>(SelLength());
+  const std::string before = text_.substr(0, Utf8Offset(text_, start));
+  const std::string after = text_.substr(Utf8Offset(text_, end));
+  if (key == kBackspace) {
+    if (start != end) {
+      UserEdit(before + after, start);
+    } else if (start > 0) {
+      UserEdit(text_.substr(0, Utf8Offset(text_, start - 1)) + after, start - 1);
+    }
+  } else if (Printable(key)) {
+    const std::size_t length = Utf8Length(text_) - (end - start) + 1;
+    if (maxLength_ > 0 && length > static_cast<std::size_t>(maxLength_)) return;
+    UserEdit(before + Utf8Encode(key) + after, start + 1);
+  }
 }
 
-void TEdit::TypeKey(char32_t key) {
-  constexpr char32_t kBackspace = 8;
-  if (readOnly_ || !KeyPress(key)) return;
-  if (key == kBackspace) {
-    SetText(Utf8DropLast(text_));
-  } else if (key >= 32) {
-    std::string candidate = text_ + Utf8Encode(key);
-    if (AcceptsMoreText(candidate)) SetText(candidate);
+void TEdit::PasteText(const std::string& text) {
+  for (char32_t c : Utf8Decode(text)) {
+    if (Printable(c)) TypeKey(c);
   }
+}
+
+void TEdit::UserEdit(const std::string& text, std::size_t caret) {
+  const bool changed = SetTextValue(text);
+  selStart_ = caret;
+  selLength_ = 0;
+  Notify(Prop::Selection);
+  if (changed && OnChange) OnChange(this);
 }
 
 void TButton::SetDefault(bool v) {

@@ -34,8 +34,17 @@ class TEdit : public TControl {
   std::string ClassName() const override { return "TEdit"; }
 
   const std::string& Text() const { return text_; }
-  // Runs the change handler when the text changes, from code or from the user.
+  // Runs the change handler when the text changes, from code or from the user. A new text
+  // puts the caret after its end.
   void SetText(const std::string& v);
+
+  // The selection, in characters; with nothing selected its start is the caret.
+  int SelStart() const;
+  int SelLength() const;
+  // Places the caret there, selecting nothing.
+  void SetSelStart(int v);
+  // Selects that many characters from SelStart.
+  void SetSelLength(int v);
 
   // Maximum number of characters the user may type; 0 means no limit. Text set from code
   // is not cut.
@@ -44,21 +53,28 @@ class TEdit : public TControl {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
 
-  // A key the user typed: runs the key-press handler and reports whether the key passes.
-  // The handler may change the key or swallow it with Abort().
-  bool KeyPress(char32_t& key);
-  // The whole typing of one key at the end of the text: the key-press handler, then the
-  // edit itself (backspace deletes, printable characters are appended within MaxLength).
+  // One key the user typed. The key-press handler runs first; it may change the key or
+  // swallow it with Abort(). Then backspace deletes the selection or the character before
+  // the caret, and a printable character replaces the selection or goes in at the caret,
+  // unless the text would grow past MaxLength. A read-only edit takes no typing.
   void TypeKey(char32_t key);
-  // True when one more character typed by the user fits within MaxLength.
-  bool AcceptsMoreText(const std::string& candidate) const;
+  // Text the user pasted, typed character by character, so that the key-press handler and
+  // MaxLength apply to it as to typing. Control characters (line breaks) type nothing.
+  void PasteText(const std::string& text);
 
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
 
  private:
+  bool KeyPress(char32_t& key);
+  // The user's edit: the new text with the caret at a character position.
+  void UserEdit(const std::string& text, std::size_t caret);
+
   int maxLength_ = 0;
   bool readOnly_ = false;
+  // Kept within the text when read: text set as the caption does not move them.
+  std::size_t selStart_ = 0;
+  std::size_t selLength_ = 0;
 };
 
 class TButton : public TControl {

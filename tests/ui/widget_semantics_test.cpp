@@ -86,6 +86,63 @@ TEST_F(WidgetTest, TypingHonoursTheKeyFilterAndCountsCharactersNotBytes) {
   EXPECT_EQ(edit->Text(), "12345");
 }
 
+TEST_F(WidgetTest, TypingEditsTheTextAtTheCaretOrOverTheSelection) {
+  auto* edit = form->Make<ui::TEdit>("edit", form);
+  struct Case {
+    const char* name;
+    const char* text;
+    int selStart, selLength, maxLength;
+    bool readOnly;
+    std::u32string keys;
+    const char* result;
+    int caret;
+  };
+  const Case cases[] = {
+      {"goes in at the caret", "1256", 2, 0, 0, false, U"34", "123456", 4},
+      {"replaces the selection", "1xx4", 1, 2, 0, false, U"23", "1234", 3},
+      {"a full field takes a key over a selection", "12", 1, 1, 2, false, U"9", "19", 2},
+      {"a full field refuses a key at the caret", "12", 1, 0, 2, false, U"9", "12", 1},
+      {"backspace deletes the selection", "1xx4", 1, 2, 0, false, U"", "14", 1},
+      {"backspace deletes the character before the caret", "Жя4", 2, 0, 0, false, U"", "Ж4", 1},
+      {"backspace at the start deletes nothing", "12", 0, 0, 0, false, U"", "12", 0},
+      {"a read-only edit takes nothing", "12", 2, 0, 0, true, U"3", "12", 2},
+  };
+  for (const Case& c : cases) {
+    edit->SetReadOnly(false);
+    edit->SetMaxLength(c.maxLength);
+    edit->SetText(c.text);
+    edit->SetSelStart(c.selStart);
+    edit->SetSelLength(c.selLength);
+    edit->SetReadOnly(c.readOnly);
+    for (char32_t key : c.keys) edit->TypeKey(key);
+    EXPECT_EQ(edit->Text(), c.result) << c.name;
+    EXPECT_EQ(edit->SelStart(), c.caret) << c.name;
+    EXPECT_EQ(edit->SelLength(), 0) << c.name;
+  }
+}
+
+TEST_F(WidgetTest, PastingTypesEachCharacterThroughTheKeyFilterAndTheLengthLimit) {
+  auto* edit = form->Make<ui::TEdit>("edit", form);
+  edit->SetMaxLength(2);
+  std::vector<char32_t> filtered;
+  edit->OnKeyPress = [&](ui::TObject*, char32_t& key) {
+    filtered.push_back(key);
+    if (key < U'0' || key > U'9') ui::Abort();
+  };
+  std::vector<std::string> changes;
+  edit->OnChange = [&](ui::TObject*) { changes.push_back(edit->Text()); };
+  edit->PasteText("1a2b3");
+  EXPECT_EQ(edit->Text(), "12");
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+  EXPECT_EQ(filtered, (std::vector<char32_t>{U'1', U'a', U'2', U'b', U'3'}));
+
+  // Over a selection; a line break or a backspace in the clipboard types nothing.
+  edit->SetSelStart(0);
+  edit->SetSelLength(2);
+  edit->PasteText("x7\n\b8");
+  EXPECT_EQ(edit->Text(), "78");
+}
+
 TEST_F(WidgetTest, ComboIndexFromCodeRunsNothingButAUserChoiceRunsClickThenChange) {
   auto* combo = form->Make<ui::TComboBox>("combo", form);
   combo->SetItems({"one", "two"});

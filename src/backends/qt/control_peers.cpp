@@ -1,9 +1,11 @@
 // The peers of the control kinds.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,6 @@
 #include "ui/comctrls.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
-#include "ui/utf8.h"
 
 namespace qtbackend {
 
@@ -74,40 +75,77 @@ class LabelPeer final : public ControlPeer {
   ui::TLabel& label_;
 };
 
-// Typing goes through the model's key filter first; the text the user leaves goes to the
-// model as a change of text.
+// Positions in a QString count UTF-16 units; the model counts characters.
+int CharIndex(const QString& text, int utf16) {
+  return static_cast<int>(QStringView(text).left(utf16).toUcs4().size());
+}
+
+int Utf16Index(const QString& text, int chars) {
+  int i = 0;
+  for (int n = 0; n < chars && i < text.size(); ++n) {
+    i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+  }
+  return i;
+}
+
+// The character a key press types, as the model takes it: backspace, or a printable
+// character; 0 for keys that type none (Delete, arrows, Ctrl shortcuts), which the widget
+// handles itself. Like the widget, Alt does not stop a character.
+char32_t TypedCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  const bool control = held & (Qt::ControlModifier | Qt::MetaModifier);
+  if (event.key() == Qt::Key_Backspace) return control || (held & Qt::AltModifier) ? 0 : 8;
+  const QList<uint> typed = event.text().toUcs4();
+  if (typed.isEmpty() || control) return 0;
+  const char32_t c = typed.first();
+  return c >= U' ' && c != 127 ? c : 0;
+}
+
+// The line edit of a TEdit. Typed characters and pasted text go to the model with the
+// widget's selection, and the model's text and caret come back through its peer.
 class ModelLineEdit final : public QLineEdit {
  public:
   ModelLineEdit(ui::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {}
 
+  // The user's typing or pasting, in the model at the widget's selection.
+  void toModel(const std::function<void()>& typing) {
+    edit_.Owner().Application().HandleEvent([&] {
+      selectionToModel();
+      typing();
+    });
+  }
+
+  void selectionToModel() {
+    const QString t = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    copyingSelection_ = true;
+    edit_.SetSelStart(CharIndex(t, from));
+    edit_.SetSelLength(CharIndex(t, to) - CharIndex(t, from));
+    copyingSelection_ = false;
+  }
+  // The model hears of the widget's own selection; it need not be shown back.
+  bool copyingSelection() const { return copyingSelection_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const QString text = event->text();
-    const int key = event->key();
-    // Keys that type no character on Windows either (Delete edits the field itself).
-    const bool noCharacter = key == Qt::Key_Return || key == Qt::Key_Enter ||
-                             key == Qt::Key_Escape || key == Qt::Key_Tab ||
-                             key == Qt::Key_Backtab || key == Qt::Key_Delete;
-    if (text.isEmpty() || noCharacter || edit_.ReadOnly()) {
+    if (edit_.ReadOnly()) {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    const char32_t typed = text.toUcs4().value(0);
-    char32_t filtered = typed;
-    bool passes = false;
-    edit_.Owner().Application().HandleEvent([&] { passes = edit_.KeyPress(filtered); });
-    if (!passes) {
+    if (event->matches(QKeySequence::Paste)) {
+      const QString pasted = QGuiApplication::clipboard()->text();
+      toModel([&] { edit_.PasteText(FromQt(pasted)); });
       event->accept();
       return;
     }
-    if (filtered == typed) {
+    const char32_t typed = TypedCharacter(*event);
+    if (typed == 0) {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    // The handler put another character in place of the typed one.
-    QKeyEvent replaced(event->type(), key, event->modifiers(), QString::fromUcs4(&filtered, 1),
-                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QLineEdit::keyPressEvent(&replaced);
+    toModel([&] { edit_.TypeKey(typed); });
+    event->accept();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -119,6 +157,7 @@ class ModelLineEdit final : public QLineEdit {
 
  private:
   ui::TEdit& edit_;
+  bool copyingSelection_ = false;
 };
 
 class EditPeer final : public ControlPeer {
@@ -139,28 +178,68 @@ class EditPeer final : public ControlPeer {
     if (what == Prop::Caption || what == Prop::Text) {
       const QString text = ToQt(edit_.Text());
       if (w->text() != text) w->setText(text);
+    } else if (what == Prop::Selection) {
+      showSelection();
     } else if (what == Prop::ReadOnly) {
       w->setReadOnly(edit_.ReadOnly());
     }
   }
 
  private:
-  QLineEdit* lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+  ModelLineEdit* lineEdit() const { return static_cast<ModelLineEdit*>(widget()); }
 
-  void userEdited(const QString& text) {
-    const std::string next = FromQt(text);
-    const std::size_t length = ui::Utf8Length(next);
-    const std::size_t before = ui::Utf8Length(edit_.Text());
-    // The limit binds only the user; text set from code may be longer and stays whole.
-    if (edit_.MaxLength() > 0 && length > static_cast<std::size_t>(edit_.MaxLength()) &&
-        length > before) {
-      auto* w = lineEdit();
-      const int cursor = w->cursorPosition() - static_cast<int>(length - before);
-      changed(Prop::Text);
-      w->setCursorPosition(std::max(0, cursor));
+  void showSelection() {
+    auto* w = lineEdit();
+    if (w->copyingSelection()) return;
+    const QString text = w->text();
+    const int from = Utf16Index(text, edit_.SelStart());
+    const int to = Utf16Index(text, edit_.SelStart() + edit_.SelLength());
+    const int shownFrom = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+    const int shownTo = w->hasSelectedText() ? w->selectionEnd() : shownFrom;
+    // A selection shown already keeps its direction.
+    if (from == shownFrom && to == shownTo) return;
+    if (from == to) {
+      w->setCursorPosition(from);
+    } else {
+      w->setSelection(from, to - from);
+    }
+  }
+
+  // The widget edited its text itself: Delete, cut, undo, or a paste that came another way
+  // than the keyboard (the context menu, the middle button, a drop, an input method). What it
+  // removed is removed in the model as well; what it put in is typed there, over what it
+  // replaced, so the key filter and the length limit see every character the user adds.
+  void userEdited(const QString& now) {
+    auto* w = lineEdit();
+    const QString before = ToQt(edit_.Text());
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
+      ++tail;
+    }
+    // A character outside the first plane stays whole.
+    if (head > 0 && before[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && before[before.size() - tail].isLowSurrogate()) --tail;
+    const QString inserted = now.mid(head, now.size() - head - tail);
+    if (inserted.isEmpty()) {
+      userInput(
+          [&] {
+            edit_.SetText(FromQt(now));
+            w->selectionToModel();
+          },
+          Prop::Text);
       return;
     }
-    userInput([&] { edit_.SetText(next); }, Prop::Text);
+    changed(Prop::Text);
+    const auto replaced = static_cast<int>(before.size() - head - tail);
+    if (replaced == 0) {
+      w->setCursorPosition(static_cast<int>(head));
+    } else {
+      w->setSelection(static_cast<int>(head), replaced);
+    }
+    w->toModel([&] { edit_.PasteText(FromQt(inserted)); });
   }
 
   ui::TEdit& edit_;

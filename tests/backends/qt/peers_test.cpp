@@ -260,6 +260,38 @@ TEST_F(PeersTest, TypingPassesTheKeyFilterAndTheLengthLimit) {
   }
 }
 
+TEST_F(PeersTest, TypingGoesInAtTheWidgetsCaretOrOverItsSelection) {
+  auto* line = Widget<QLineEdit>(form->edit);  // at most three characters
+  struct Case {
+    const char* name;
+    const char* text;
+    int from, length;  // in the widget's UTF-16 units
+    const char* typed;
+    const char* result;
+    int cursor;
+  };
+  const Case cases[] = {
+      {"at the caret", "12", 1, 0, "3", "132", 2},
+      {"over a selection", "123", 0, 2, "9", "93", 1},
+      {"a full field over a selection", "123", 1, 1, "x", "1x3", 2},
+      {"a full field at the caret", "123", 1, 0, "x", "123", 1},
+      {"after a character outside the first plane", "a\U0001F600b", 3, 1, "x", "a\U0001F600x", 4},
+  };
+  for (const Case& c : cases) {
+    form->edit->SetText(c.text);
+    if (c.length == 0) {
+      line->setCursorPosition(c.from);
+    } else {
+      line->setSelection(c.from, c.length);
+    }
+    QTest::keyClicks(line, c.typed);
+    EXPECT_EQ(form->edit->Text(), c.result) << c.name;
+    EXPECT_EQ(line->text().toStdString(), c.result) << c.name;
+    EXPECT_EQ(line->cursorPosition(), c.cursor) << c.name;
+    EXPECT_FALSE(line->hasSelectedText()) << c.name;
+  }
+}
+
 TEST_F(PeersTest, BackspaceGoesThroughTheFilterAndShortensTheText) {
   form->edit->SetText("12");
   std::vector<char32_t> seen;
