@@ -145,6 +145,8 @@ void TComboBox::SetItems(std::vector<std::string> items) {
 }
 
 void TComboBox::SetItemIndex(int index) {
+  // No item asked while none is selected: the edit field keeps its text ("TIMER").
+  if (index == -1 && itemIndex_ == -1) return;
   if (index < 0 || index >= static_cast<int>(items_.size())) {
     itemIndex_ = -1;
     SetTextValue("");

@@ -139,7 +139,7 @@ class TComboBox : public TControl {
   void SetItems(std::vector<std::string> items);
   int ItemIndex() const { return itemIndex_; }
   // Selects an item from code and runs no handler. An index outside the items selects none
-  // and empties the edit field.
+  // and empties the edit field, unless -1 is asked while none is selected already.
   void SetItemIndex(int index);
   const std::string& Text() const { return text_; }
   // Text of the edit field from code; runs no handler and leaves the item index.

@@ -161,6 +161,31 @@ TEST_F(WidgetTest, ComboIndexFromCodeRunsNothingButAUserChoiceRunsClickThenChang
   EXPECT_EQ(combo->Text(), "");
 }
 
+TEST_F(WidgetTest, ComboIndexFromCodeEmptiesTheFieldOnlyWhenItLeavesASelection) {
+  auto* combo = form->Make<ui::TComboBox>("combo", form);
+  struct Case {
+    const char* name;
+    int from;
+    const char* text;
+    int asked, index;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"none asked while none is selected", -1, "TIMER", -1, -1, "TIMER"},
+      {"none asked while an item is selected", 1, nullptr, -1, -1, ""},
+      {"a missing item asked while none is selected", -1, "TIMER", 5, -1, ""},
+      {"an item asked while none is selected", -1, "TIMER", 0, 0, "one"},
+  };
+  for (const Case& c : cases) {
+    combo->SetItems({"one", "two"});
+    combo->SetItemIndex(c.from);
+    if (c.text) combo->SetText(c.text);
+    combo->SetItemIndex(c.asked);
+    EXPECT_EQ(combo->ItemIndex(), c.index) << c.name;
+    EXPECT_EQ(combo->Text(), c.shown) << c.name;
+  }
+}
+
 TEST_F(WidgetTest, RangeControlsKeepTheirValuesInRange) {
   auto* track = form->Make<ui::TTrackBar>("track", form);
   track->SetRange(1, 7);
