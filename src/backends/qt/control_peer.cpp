@@ -60,11 +60,7 @@ void ControlPeer::apply(ui::Prop what) {
       ApplyFontAndColor(*widget_, control_, fillsBackground());
       break;
     case ui::Prop::Cursor:
-      if (control_.Cursor() == ui::TCursor::crHandPoint) {
-        widget_->setCursor(Qt::PointingHandCursor);
-      } else {
-        widget_->unsetCursor();
-      }
+      ApplyCursor(*widget_, control_.Cursor());
       break;
     default:
       break;

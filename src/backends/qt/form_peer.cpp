@@ -82,6 +82,7 @@ void QtFormPeer::syncAll() {
   applyGeometry();
   applyTitle();
   changed(ui::Prop::Enabled);
+  changed(ui::Prop::Cursor);
   applyVisible();
 }
 
@@ -108,6 +109,9 @@ void QtFormPeer::changed(ui::Prop what) {
       break;
     case ui::Prop::Font:
       ApplyFontAndColor(*window_, form_, true);
+      break;
+    case ui::Prop::Cursor:
+      ApplyCursor(*window_, form_.Cursor());
       break;
     default:
       break;

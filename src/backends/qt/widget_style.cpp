@@ -43,6 +43,14 @@ void ApplyFontAndColor(QWidget& widget, const ui::TControl& control, bool fillBa
   widget.setAutoFillBackground(fillBackground);
 }
 
+void ApplyCursor(QWidget& widget, ui::TCursor cursor) {
+  if (cursor == ui::TCursor::crHandPoint) {
+    widget.setCursor(Qt::PointingHandCursor);
+  } else {
+    widget.unsetCursor();
+  }
+}
+
 QString WithoutAccelerators(const std::string& caption) {
   const QString in = ToQt(caption);
   QString out;

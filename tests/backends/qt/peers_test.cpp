@@ -389,6 +389,8 @@ TEST_F(PeersTest, LooksChangedAfterCreationReachTheWidgets) {
        [&] { return Widget(look->label)->autoFillBackground(); }},
       {"hand cursor", [&] { look->label->SetCursor(ui::TCursor::crHandPoint); },
        [&] { return Widget(look->label)->cursor().shape() == Qt::PointingHandCursor; }},
+      {"hand cursor over the window", [&] { look->SetCursor(ui::TCursor::crHandPoint); },
+       [&] { return Widget(look)->cursor().shape() == Qt::PointingHandCursor; }},
       {"default button", [&] { look->button->SetDefault(true); },
        [&] { return Widget<QPushButton>(look->button)->isDefault(); }},
       {"read-only memo", [&] { look->memo->SetReadOnly(true); },
