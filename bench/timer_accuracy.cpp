@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   qtbackend::QtPlatform platform;
-  ui::TApplication application(platform.ports());
+  ui::TApplication application(platform.ports(), platform.peers());
   Tmainform* form = application.CreateForm<Tmainform>();
 
   std::atomic<bool> stop{false};

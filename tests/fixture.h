@@ -11,7 +11,7 @@
 class MainFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app = std::make_unique<ui::TApplication>(sim.ports());
+    app = std::make_unique<ui::TApplication>(sim.ports(), sim.peers());
     form = app->CreateForm<Tmainform>();
     app->Run();  // shows the window; the simulated loop returns at once
   }

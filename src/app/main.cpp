@@ -18,7 +18,7 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
   CreateMainComponents(*this, *this);
   CreateSubsystems();
   ConnectHandlers();
-  app.HandleEvent([this] { FormCreate(this); });
+  OnCreate = [this](ui::TObject* s) { FormCreate(s); };
 }
 
 Tmainform::~Tmainform() {

@@ -5,9 +5,9 @@
 #include "alarm/ralarm.h"
 #include "stopwatch/AccuTime.h"
 #include "ui/comctrls.h"
-#include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/menus.h"
+#include "ui/open_dialog.h"
 #include "ui/stdctrls.h"
 #include "ui/timer.h"
 

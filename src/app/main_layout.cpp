@@ -52,7 +52,7 @@ Row NonVisual(T* C::*member, const char* name,
 Row MenuItem(ui::TMenuItem* C::*member, const char* name, const char* caption) {
   return {[=](ui::TForm& form, MainComponents& c) {
     ui::TMenuItem* item = form.Make<ui::TMenuItem>(name, caption);
-    c.alarmpopup->Items.push_back(item);
+    c.alarmpopup->Add(item);
     c.*member = item;
   }};
 }
@@ -72,7 +72,7 @@ void CheckedRadio(ui::TRadioButton& radio) {
 }
 
 void DefaultButton(ui::TBitBtn& button) {
-  button.Default = true;
+  button.SetDefault(true);
 }
 
 void TwoDigits(ui::TEdit& edit) {
@@ -97,7 +97,7 @@ ui::TFont FontOf(const char* name, int pixels, ui::TColor color = ui::clBlack) {
 
 // A word-wrapped hint in small Verdana.
 void Hint(ui::TLabel& label) {
-  label.WordWrap = true;
+  label.SetWordWrap(true);
   label.SetFont(FontOf("Verdana", 9));
 }
 
@@ -108,21 +108,21 @@ void Scale(ui::TLabel& label) {
 
 // The status line on top of a mode group: centred black text on silver.
 void StatusLine(ui::TLabel& label) {
-  label.Alignment = ui::TAlignment::taCenter;
-  label.Transparent = false;
+  label.SetAlignment(ui::TAlignment::taCenter);
+  label.SetTransparent(false);
   label.SetFont(FontOf("Verdana", 11));
   label.SetColor(ui::clSilver);
 }
 
 void Picture32(ui::TImage& image, const char* picture) {
-  image.Picture = picture;
-  image.Transparent = true;
+  image.SetPicture(picture);
+  image.SetTransparent(true);
 }
 
 void TrackRange(ui::TTrackBar& track, int min, int max, int position) {
   track.SetRange(min, max);
   track.SetPosition(position);
-  track.ThumbLength = 10;
+  track.SetThumbLength(10);
 }
 
 void Items(ui::TComboBox& list, std::vector<std::string> items, int selected) {
@@ -136,7 +136,7 @@ const std::vector<Row>& Inventory() {
       Control(&C::settingspgs, "settingspgs", "mainform", {0, 128, 241, 295}, "",
               [](ui::TPageControl& p) {
                 p.Hide();
-                p.HotTrack = true;
+                p.SetHotTrack(true);
               }),
       // The finish actions.
       Control(&C::eventspage, "eventspage", "settingspgs", {0, 0, 233, 267}, "[events]"),
@@ -255,7 +255,7 @@ const std::vector<Row>& Inventory() {
       // The alarm clock.
       Control(&C::alramgbx, "alramgbx", "mainform", {1, 20, 240, 101}, "", Hidden),
       Control(&C::alarm2lbl, "alarm2lbl", "alramgbx", {3, 38, 42, 13}, "[date]",
-              [](ui::TLabel& l) { l.Alignment = ui::TAlignment::taRightJustify; }),
+              [](ui::TLabel& l) { l.SetAlignment(ui::TAlignment::taRightJustify); }),
       Control(&C::alarmtimelbl, "alarmtimelbl", "alramgbx", {3, 8, 234, 13}, "loading...",
               StatusLine),
       Control(&C::alarmstartbtn, "alarmstartbtn", "alramgbx", {96, 67, 137, 25}, "[start alarm]",

@@ -14,8 +14,8 @@ ui::TForm* CreateRoleWindows(ui::TApplication& application) {
   return application.CreateForm<Tinstallform>();
 }
 
-int RunProgram(platform::Platform& platform) {
-  ui::TApplication application(platform);
+int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
+  ui::TApplication application(platform, peers);
   CreateRoleWindows(application);
   return application.Run();
 }

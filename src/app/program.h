@@ -10,6 +10,6 @@ namespace app {
 ui::TForm* CreateRoleWindows(ui::TApplication& application);
 
 // The whole program: the role's windows, then the message loop until the main window closes.
-int RunProgram(platform::Platform& platform);
+int RunProgram(platform::Platform& platform, ui::PeerFactory& peers);
 
 }  // namespace app

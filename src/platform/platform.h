@@ -5,7 +5,6 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/event_loop.h"
-#include "platform/peers.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
@@ -19,7 +18,6 @@ struct Platform {
   Dialogs& dialogs;
   WindowManager& windows;
   Environment& environment;
-  PeerFactory& peers;
   EventLoop& loop;
   Threads& threads;
 };

@@ -9,13 +9,15 @@
 #include "platform/platform.h"
 #include "ui/exception.h"
 #include "ui/form.h"
+#include "ui/peer.h"
 #include "ui/thread.h"
 
 namespace ui {
 
 class TApplication : public TObject {
  public:
-  explicit TApplication(platform::Platform& platform);
+  // The ports of the platform, and the backend's peers for what the forms show.
+  TApplication(platform::Platform& ports, PeerFactory& peers);
   ~TApplication() override;
 
   platform::Platform& Platform() const { return platform_; }
@@ -27,16 +29,21 @@ class TApplication : public TObject {
   // Full path of the running executable.
   std::string ExeName() const;
 
-  // Creates a form (its creation handler runs inside) and gives it peers. The first form
-  // created becomes the main form.
+  // Creates a form, gives it and its components their peers, then runs its creation handler
+  // (OnCreate) through the event boundary, so that what the handler does to the window
+  // reaches the backend's window. The first form created becomes the main form.
   template <class T, class... Args>
   T* CreateForm(Args&&... args) {
-    auto form = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    T* raw = form.get();
-    if (!mainForm_) mainForm_ = raw;
-    forms_.push_back(std::move(form));
-    raw->CreatePeers(platform_.peers);
-    return raw;
+    return CreateFormPrepared<T>([](T&) {}, std::forward<Args>(args)...);
+  }
+  // As CreateForm, with `prepare` run on the form once it has its peers and before its
+  // creation handler: the state a settings file would have given the controls.
+  template <class T, class Prepare, class... Args>
+  T* CreateFormPrepared(Prepare&& prepare, Args&&... args) {
+    T* form = static_cast<T*>(AddForm(std::make_unique<T>(*this, std::forward<Args>(args)...)));
+    prepare(*form);
+    RunCreateHandler(*form);
+    return form;
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -56,18 +63,22 @@ class TApplication : public TObject {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // The boundary of every event: an error raised inside ends the event and is shown in the
-  // standard error box; the program goes on.
+  // The boundary of every event: an error raised inside (ours or any standard exception)
+  // ends the event and is shown in the standard error box; the program goes on.
   void HandleEvent(const std::function<void()>& event);
   // The standard error box: the message (with a full stop added) under the title.
-  void ShowException(const Exception& error);
+  void ShowException(const std::exception& error);
 
   // The local time of day jumped: the clock was set, or daylight saving time began or ended.
   // Runs inside the event boundary.
   TNotifyEvent OnWallClockChanged;
 
  private:
+  TForm* AddForm(std::unique_ptr<TForm> form);
+  void RunCreateHandler(TForm& form);
+
   platform::Platform& platform_;
+  PeerFactory& peers_;
   platform::TimeFormats formats_;
   std::string title_;
   std::vector<std::shared_ptr<TThread>> threads_;

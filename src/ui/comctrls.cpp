@@ -11,7 +11,7 @@ namespace ui {
 void TTrackBar::SetRange(int min, int max) {
   min_ = min;
   max_ = std::max(min, max);
-  Notify(platform::Prop::Range);
+  Notify(Prop::Range);
   SetPosition(position_);
 }
 
@@ -19,14 +19,20 @@ void TTrackBar::SetPosition(int v) {
   v = std::clamp(v, min_, max_);
   if (v == position_) return;
   position_ = v;
-  Notify(platform::Prop::Position);
+  Notify(Prop::Position);
   if (OnChange) OnChange(this);
+}
+
+void TTrackBar::SetThumbLength(int v) {
+  if (v == thumbLength_) return;
+  thumbLength_ = v;
+  Notify(Prop::ThumbLength);
 }
 
 void TSpinEdit::SetRange(int min, int max) {
   min_ = min;
   max_ = max;
-  Notify(platform::Prop::Range);
+  Notify(Prop::Range);
   SetValue(value_);
 }
 
@@ -40,7 +46,7 @@ void TSpinEdit::SetValue(int v) {
   v = Clamp(v);
   if (v == value_) return;
   value_ = v;
-  Notify(platform::Prop::Position);
+  Notify(Prop::Position);
   if (OnChange) OnChange(this);
 }
 
@@ -48,19 +54,37 @@ void TGauge::SetMaxValue(int v) {
   if (v < min_) throw Exception(Format("Value must be between %d and %d", {min_ + 1, INT_MAX}));
   max_ = v;
   progress_ = std::clamp(progress_, min_, max_);
-  Notify(platform::Prop::Range);
+  Notify(Prop::Range);
 }
 
 void TGauge::SetProgress(int v) {
   v = std::clamp(v, min_, max_);
   if (v == progress_) return;
   progress_ = v;
-  Notify(platform::Prop::Progress);
+  Notify(Prop::Progress);
 }
 
 void TGauge::AddProgress(int v) {
   long long next = static_cast<long long>(progress_) + v;
   SetProgress(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+}
+
+void TGauge::SetForeColor(TColor v) {
+  if (v == foreColor_) return;
+  foreColor_ = v;
+  Notify(Prop::Colors);
+}
+
+void TGauge::SetBackColor(TColor v) {
+  if (v == backColor_) return;
+  backColor_ = v;
+  Notify(Prop::Colors);
+}
+
+void TGauge::SetShowText(bool v) {
+  if (v == showText_) return;
+  showText_ = v;
+  Notify(Prop::ShowText);
 }
 
 int TGauge::PercentDone() const {
@@ -81,10 +105,16 @@ std::vector<TTabSheet*> TPageControl::Pages() const {
   return pages;
 }
 
+void TPageControl::SetHotTrack(bool v) {
+  if (v == hotTrack_) return;
+  hotTrack_ = v;
+  Notify(Prop::HotTrack);
+}
+
 void TPageControl::SetActivePageIndex(int index) {
   if (index == activePage_) return;
   activePage_ = index;
-  Notify(platform::Prop::ActivePage);
+  Notify(Prop::ActivePage);
 }
 
 }  // namespace ui

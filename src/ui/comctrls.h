@@ -21,11 +21,14 @@ class TTrackBar : public TControl {
   // Positions outside the range are pulled to its nearer end. Runs the change handler
   // when the position changes.
   void SetPosition(int v);
-  int ThumbLength = 20;
+  // Length of the slider's thumb across the track, in pixels.
+  int ThumbLength() const { return thumbLength_; }
+  void SetThumbLength(int v);
   TNotifyEvent OnChange;
 
  private:
   int min_ = 0, max_ = 10, position_ = 0;
+  int thumbLength_ = 20;
 };
 
 class TSpinEdit : public TControl {
@@ -65,12 +68,19 @@ class TGauge : public TControl {
   int PercentDone() const;
   // The text drawn over the bar ("42%").
   std::string ProgressText() const;
-  TColor ForeColor = clBlack;
-  TColor BackColor = clBtnFace;
-  bool ShowText = true;
+  // The bar's colour and the colour of the part not yet done.
+  TColor ForeColor() const { return foreColor_; }
+  void SetForeColor(TColor v);
+  TColor BackColor() const { return backColor_; }
+  void SetBackColor(TColor v);
+  bool ShowText() const { return showText_; }
+  void SetShowText(bool v);
 
  private:
   int min_ = 0, max_ = 100, progress_ = 0;
+  TColor foreColor_ = clBlack;
+  TColor backColor_ = clBtnFace;
+  bool showText_ = true;
 };
 
 class TTabSheet;
@@ -83,10 +93,13 @@ class TPageControl : public TControl {
   std::vector<TTabSheet*> Pages() const;
   int ActivePageIndex() const { return activePage_; }
   void SetActivePageIndex(int index);
-  bool HotTrack = false;
+  // Tabs light up under the mouse.
+  bool HotTrack() const { return hotTrack_; }
+  void SetHotTrack(bool v);
 
  private:
   int activePage_ = 0;
+  bool hotTrack_ = false;
 };
 
 class TTabSheet : public TControl {

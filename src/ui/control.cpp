@@ -6,6 +6,12 @@ namespace ui {
 
 TComponent::TComponent(TForm& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
 
+TComponent::~TComponent() = default;
+
+void TComponent::AttachPeer(std::unique_ptr<ui::Peer> peer) {
+  peer_ = std::move(peer);
+}
+
 TControl::TControl(TForm& owner, std::string name, TControl* parent)
     : TComponent(owner, std::move(name)), parent_(parent) {
   if (parent_) parent_->children_.push_back(this);
@@ -20,13 +26,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  Notify(platform::Prop::Bounds);
+  Notify(Prop::Bounds);
 }
 
 void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
-  Notify(platform::Prop::Visible);
+  Notify(Prop::Visible);
 }
 
 bool TControl::Showing() const {
@@ -39,31 +45,33 @@ bool TControl::Showing() const {
 void TControl::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
-  Notify(platform::Prop::Enabled);
+  Notify(Prop::Enabled);
 }
 
 void TControl::SetFont(const TFont& f) {
   font_ = f;
-  Notify(platform::Prop::Font);
+  Notify(Prop::Font);
 }
 
 void TControl::SetColor(TColor c) {
   color_ = c;
-  Notify(platform::Prop::Font);
+  Notify(Prop::Font);
+}
+
+void TControl::SetCursor(TCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  Notify(Prop::Cursor);
 }
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TControl::AttachPeer(std::unique_ptr<platform::Peer> peer) {
-  peer_ = std::move(peer);
-}
-
 bool TControl::SetTextValue(const std::string& v) {
   if (v == text_) return false;
   text_ = v;
-  Notify(platform::Prop::Caption);
+  Notify(Prop::Caption);
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/peers.h"
+#include "ui/peer.h"
 
 namespace ui {
 
@@ -65,18 +65,29 @@ class TObject {
   virtual ~TObject() = default;
 };
 
-// Anything a form owns: controls and non-visual components alike.
+// Anything a form owns: controls and non-visual components alike. A component that a
+// backend shows (a control, a form, a popup menu) has a peer.
 class TComponent : public TObject {
  public:
   TComponent(TForm& owner, std::string name);
+  ~TComponent() override;
   const std::string& Name() const { return name_; }
   TForm& Owner() const { return owner_; }
   // The class name as the class library would give it ("TCheckBox", "TTimer", ...).
   virtual std::string ClassName() const = 0;
 
+  void AttachPeer(std::unique_ptr<ui::Peer> peer);
+  ui::Peer* Peer() const { return peer_.get(); }
+
+ protected:
+  void Notify(Prop what) {
+    if (peer_) peer_->changed(what);
+  }
+
  private:
   TForm& owner_;
   std::string name_;
+  std::unique_ptr<ui::Peer> peer_;
 };
 
 // A visible control inside a form. Its place is relative to its parent.
@@ -118,7 +129,7 @@ class TControl : public TComponent {
   TColor Color() const { return color_; }
   void SetColor(TColor c);
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor c) { cursor_ = c; }
+  void SetCursor(TCursor c);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v) { tabStop_ = v; }
 
@@ -126,15 +137,9 @@ class TControl : public TComponent {
   // Runs the click handler, exactly as a user's click would.
   virtual void Click();
 
-  void AttachPeer(std::unique_ptr<platform::Peer> peer);
-  platform::Peer* Peer() const { return peer_.get(); }
-
  protected:
   // Sets the window text; returns true when it changed. The peer hears of it.
   bool SetTextValue(const std::string& v);
-  void Notify(platform::Prop what) {
-    if (peer_) peer_->changed(what);
-  }
   std::string text_;
 
  private:
@@ -147,7 +152,6 @@ class TControl : public TComponent {
   TColor color_ = clBtnFace;
   TCursor cursor_ = TCursor::crDefault;
   bool tabStop_ = true;
-  std::unique_ptr<platform::Peer> peer_;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "ui/application.h"
+#include "ui/menus.h"
 #include "ui/stdctrls.h"
 
 namespace ui {
@@ -35,13 +36,13 @@ TComponent* TForm::FindComponent(const std::string& name) const {
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return;
   borderStyle_ = style;
-  Notify(platform::Prop::BorderStyle);
+  Notify(Prop::BorderStyle);
 }
 
 void TForm::SetWindowState(TWindowState state) {
   if (state == windowState_) return;
   windowState_ = state;
-  Notify(platform::Prop::WindowState);
+  Notify(Prop::WindowState);
 }
 
 int TForm::ClientWidth() const {
@@ -81,18 +82,20 @@ void TForm::Paint() {
 void TForm::PressEnter() {
   for (const auto& c : components_) {
     auto* button = dynamic_cast<TButton*>(c.get());
-    if (button && button->Default && button->Showing() && button->Enabled()) {
+    if (button && button->Default() && button->Showing() && button->Enabled()) {
       button->Click();
       return;
     }
   }
 }
 
-void TForm::CreatePeers(platform::PeerFactory& factory) {
+void TForm::CreatePeers(PeerFactory& factory) {
   AttachPeer(factory.createFormPeer(*this));
   for (const auto& c : components_) {
     if (auto* control = dynamic_cast<TControl*>(c.get())) {
       control->AttachPeer(factory.createControlPeer(*control));
+    } else if (auto* menu = dynamic_cast<TPopupMenu*>(c.get())) {
+      menu->AttachPeer(factory.createMenuPeer(*menu));
     }
   }
 }

@@ -18,7 +18,7 @@ enum class TCloseAction { caNone, caHide, caFree };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // A peer of a form also owns the native window that the handle names.
-class FormPeer : public platform::Peer {
+class FormPeer : public Peer {
  public:
   virtual platform::WindowHandle handle() const = 0;
 };
@@ -67,11 +67,15 @@ class TForm : public TControl {
   // The Enter key: clicks the default button that is showing.
   void PressEnter();
   // The application title changed; a peer that shows it redraws.
-  void TitleChanged() { Notify(platform::Prop::Title); }
+  void TitleChanged() { Notify(Prop::Title); }
 
-  // Gives the form and every control a peer from the backend, parents first.
-  void CreatePeers(platform::PeerFactory& factory);
+  // Gives the form, every control (parents first) and every popup menu a peer from the
+  // backend.
+  void CreatePeers(PeerFactory& factory);
 
+  // Runs once the form and its components exist and have their peers (see
+  // TApplication::CreateForm).
+  TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
   TNotifyEvent OnPaint;

@@ -1,17 +1,70 @@
 #include "ui/stdctrls.h"
 
+#include <algorithm>
+
 #include "ui/exception.h"
 #include "ui/utf8.h"
 
 namespace ui {
 
+namespace {
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kDelete = 127;
+
+bool Printable(char32_t c) {
+  return c >= U' ' && c != kDelete;
+}
+}  // namespace
+
+void TLabel::SetAlignment(TAlignment v) {
+  if (v == alignment_) return;
+  alignment_ = v;
+  Notify(Prop::Alignment);
+}
+
+void TLabel::SetWordWrap(bool v) {
+  if (v == wordWrap_) return;
+  wordWrap_ = v;
+  Notify(Prop::WordWrap);
+}
+
+void TLabel::SetTransparent(bool v) {
+  if (v == transparent_) return;
+  transparent_ = v;
+  Notify(Prop::Transparent);
+}
+
 void TEdit::SetText(const std::string& v) {
-  if (SetTextValue(v) && OnChange) OnChange(this);
+  if (!SetTextValue(v)) return;
+  selStart_ = Utf8Length(text_);
+  selLength_ = 0;
+  if (OnChange) OnChange(this);
+}
+
+int TEdit::SelStart() const {
+  return static_cast<int>(std::min(selStart_, Utf8Length(text_)));
+}
+
+int TEdit::SelLength() const {
+  const std::size_t length = Utf8Length(text_);
+  return static_cast<int>(std::min(selLength_, length - std::min(selStart_, length)));
+}
+
+void TEdit::SetSelStart(int v) {
+  selStart_ = std::min(static_cast<std::size_t>(std::max(v, 0)), Utf8Length(text_));
+  selLength_ = 0;
+  Notify(Prop::Selection);
+}
+
+void TEdit::SetSelLength(int v) {
+  selStart_ = static_cast<std::size_t>(SelStart());
+  selLength_ = std::min(static_cast<std::size_t>(std::max(v, 0)), Utf8Length(text_) - selStart_);
+  Notify(Prop::Selection);
 }
 
 void TEdit::SetReadOnly(bool v) {
   readOnly_ = v;
-  Notify(platform::Prop::ReadOnly);
+  Notify(Prop::ReadOnly);
 }
 
 bool TEdit::KeyPress(char32_t& key) {
@@ -25,32 +78,56 @@ bool TEdit::KeyPress(char32_t& key) {
   return key != 0;
 }
 
-bool TEdit::AcceptsMoreText(const std::string& candidate) const {
-  return maxLength_ <= 0 || Utf8Length(candidate) <= static_cast<std::size_t>(maxLength_);
+void TEdit::TypeKey(char32_t key) {
+  if (readOnly_ || !KeyPress(key)) return;
+  const std::size_t start = static_cast<std::size_t>(SelStart());
+  const std::size_t end = start + static_cast<std::size_t>(SelLength());
+  const std::string before = text_.substr(0, Utf8Offset(text_, start));
+  const std::string after = text_.substr(Utf8Offset(text_, end));
+  if (key == kBackspace) {
+    if (start != end) {
+      UserEdit(before + after, start);
+    } else if (start > 0) {
+      UserEdit(text_.substr(0, Utf8Offset(text_, start - 1)) + after, start - 1);
+    }
+  } else if (Printable(key)) {
+    const std::size_t length = Utf8Length(text_) - (end - start) + 1;
+    if (maxLength_ > 0 && length > static_cast<std::size_t>(maxLength_)) return;
+    UserEdit(before + Utf8Encode(key) + after, start + 1);
+  }
 }
 
-void TEdit::TypeKey(char32_t key) {
-  constexpr char32_t kBackspace = 8;
-  if (readOnly_ || !KeyPress(key)) return;
-  if (key == kBackspace) {
-    SetText(Utf8DropLast(text_));
-  } else if (key >= 32) {
-    std::string candidate = text_ + Utf8Encode(key);
-    if (AcceptsMoreText(candidate)) SetText(candidate);
+void TEdit::PasteText(const std::string& text) {
+  for (char32_t c : Utf8Decode(text)) {
+    if (Printable(c)) TypeKey(c);
   }
+}
+
+void TEdit::UserEdit(const std::string& text, std::size_t caret) {
+  const bool changed = SetTextValue(text);
+  selStart_ = caret;
+  selLength_ = 0;
+  Notify(Prop::Selection);
+  if (changed && OnChange) OnChange(this);
+}
+
+void TButton::SetDefault(bool v) {
+  if (v == default_) return;
+  default_ = v;
+  Notify(Prop::Default);
 }
 
 void TCheckBox::SetChecked(bool v) {
   if (v == checked_) return;
   checked_ = v;
-  Notify(platform::Prop::Checked);
+  Notify(Prop::Checked);
   if (OnClick) OnClick(this);
 }
 
 void TRadioButton::SetChecked(bool v) {
   if (v == checked_) return;
   checked_ = v;
-  Notify(platform::Prop::Checked);
+  Notify(Prop::Checked);
   if (!v) return;
   if (Parent()) {
     for (TControl* sibling : Parent()->Children()) {
@@ -64,10 +141,12 @@ void TRadioButton::SetChecked(bool v) {
 void TComboBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
-  Notify(platform::Prop::Items);
+  Notify(Prop::Items);
 }
 
 void TComboBox::SetItemIndex(int index) {
+  // No item asked while none is selected: the edit field keeps its text ("TIMER").
+  if (index == -1 && itemIndex_ == -1) return;
   if (index < 0 || index >= static_cast<int>(items_.size())) {
     itemIndex_ = -1;
     SetTextValue("");
@@ -75,7 +154,13 @@ void TComboBox::SetItemIndex(int index) {
     itemIndex_ = index;
     SetTextValue(items_[index]);
   }
-  Notify(platform::Prop::ItemIndex);
+  Notify(Prop::ItemIndex);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle v) {
+  if (v == style_) return;
+  style_ = v;
+  Notify(Prop::Style);
 }
 
 void TComboBox::UserSelect(int index) {
@@ -88,7 +173,7 @@ void TComboBox::UserEditText(const std::string& v) {
   SetTextValue(v);
   if (itemIndex_ != -1) {
     itemIndex_ = -1;
-    Notify(platform::Prop::ItemIndex);
+    Notify(Prop::ItemIndex);
   }
   if (OnChange) OnChange(this);
 }
@@ -96,12 +181,30 @@ void TComboBox::UserEditText(const std::string& v) {
 void TListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   itemIndex_ = -1;
-  Notify(platform::Prop::Items);
+  Notify(Prop::Items);
 }
 
 void TListBox::SetItemIndex(int index) {
   itemIndex_ = (index >= 0 && index < static_cast<int>(items_.size())) ? index : -1;
-  Notify(platform::Prop::ItemIndex);
+  Notify(Prop::ItemIndex);
+}
+
+void TMemo::SetReadOnly(bool v) {
+  if (v == readOnly_) return;
+  readOnly_ = v;
+  Notify(Prop::ReadOnly);
+}
+
+void TImage::SetPicture(std::string v) {
+  if (v == picture_) return;
+  picture_ = std::move(v);
+  Notify(Prop::Picture);
+}
+
+void TImage::SetTransparent(bool v) {
+  if (v == transparent_) return;
+  transparent_ = v;
+  Notify(Prop::Transparent);
 }
 
 }  // namespace ui

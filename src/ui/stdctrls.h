@@ -13,9 +13,18 @@ class TLabel : public TControl {
   using TControl::TControl;
   ControlKind Kind() const override { return ControlKind::Label; }
   std::string ClassName() const override { return "TLabel"; }
-  TAlignment Alignment = TAlignment::taLeftJustify;
-  bool WordWrap = false;
-  bool Transparent = true;
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment v);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool v);
+  // A transparent label shows its parent's background instead of its own colour.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+
+ private:
+  TAlignment alignment_ = TAlignment::taLeftJustify;
+  bool wordWrap_ = false;
+  bool transparent_ = true;
 };
 
 class TEdit : public TControl {
@@ -25,8 +34,17 @@ class TEdit : public TControl {
   std::string ClassName() const override { return "TEdit"; }
 
   const std::string& Text() const { return text_; }
-  // Runs the change handler when the text changes, from code or from the user.
+  // Runs the change handler when the text changes, from code or from the user. A new text
+  // puts the caret after its end.
   void SetText(const std::string& v);
+
+  // The selection, in characters; with nothing selected its start is the caret.
+  int SelStart() const;
+  int SelLength() const;
+  // Places the caret there, selecting nothing.
+  void SetSelStart(int v);
+  // Selects that many characters from SelStart.
+  void SetSelLength(int v);
 
   // Maximum number of characters the user may type; 0 means no limit. Text set from code
   // is not cut.
@@ -35,21 +53,28 @@ class TEdit : public TControl {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
 
-  // A key the user typed: runs the key-press handler and reports whether the key passes.
-  // The handler may change the key or swallow it with Abort().
-  bool KeyPress(char32_t& key);
-  // The whole typing of one key at the end of the text: the key-press handler, then the
-  // edit itself (backspace deletes, printable characters are appended within MaxLength).
+  // One key the user typed. The key-press handler runs first; it may change the key or
+  // swallow it with Abort(). Then backspace deletes the selection or the character before
+  // the caret, and a printable character replaces the selection or goes in at the caret,
+  // unless the text would grow past MaxLength. A read-only edit takes no typing.
   void TypeKey(char32_t key);
-  // True when one more character typed by the user fits within MaxLength.
-  bool AcceptsMoreText(const std::string& candidate) const;
+  // Text the user pasted, typed character by character, so that the key-press handler and
+  // MaxLength apply to it as to typing. Control characters (line breaks) type nothing.
+  void PasteText(const std::string& text);
 
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
 
  private:
+  bool KeyPress(char32_t& key);
+  // The user's edit: the new text with the caret at a character position.
+  void UserEdit(const std::string& text, std::size_t caret);
+
   int maxLength_ = 0;
   bool readOnly_ = false;
+  // Kept within the text when read: text set as the caption does not move them.
+  std::size_t selStart_ = 0;
+  std::size_t selLength_ = 0;
 };
 
 class TButton : public TControl {
@@ -58,7 +83,11 @@ class TButton : public TControl {
   ControlKind Kind() const override { return ControlKind::Button; }
   std::string ClassName() const override { return "TButton"; }
   // A default button is clicked by the Enter key while it is showing.
-  bool Default = false;
+  bool Default() const { return default_; }
+  void SetDefault(bool v);
+
+ private:
+  bool default_ = false;
 };
 
 class TBitBtn : public TButton {
@@ -110,7 +139,7 @@ class TComboBox : public TControl {
   void SetItems(std::vector<std::string> items);
   int ItemIndex() const { return itemIndex_; }
   // Selects an item from code and runs no handler. An index outside the items selects none
-  // and empties the edit field.
+  // and empties the edit field, unless -1 is asked while none is selected already.
   void SetItemIndex(int index);
   const std::string& Text() const { return text_; }
   // Text of the edit field from code; runs no handler and leaves the item index.
@@ -121,12 +150,15 @@ class TComboBox : public TControl {
   // The user types into the edit field: no item is selected any more; the change handler.
   void UserEditText(const std::string& v);
 
-  TComboBoxStyle Style = TComboBoxStyle::csDropDown;
+  // A drop-down list has no edit field to type into.
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle v);
   TNotifyEvent OnChange;
 
  private:
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
 };
 
 class TListBox : public TControl {
@@ -151,7 +183,11 @@ class TMemo : public TControl {
   std::string ClassName() const override { return "TMemo"; }
   const std::string& Text() const { return text_; }
   void SetText(const std::string& v) { SetTextValue(v); }
-  bool ReadOnly = false;
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+
+ private:
+  bool readOnly_ = false;
 };
 
 class TGroupBox : public TControl {
@@ -167,8 +203,15 @@ class TImage : public TControl {
   ControlKind Kind() const override { return ControlKind::Image; }
   std::string ClassName() const override { return "TImage"; }
   // Name of the picture among the program's resources.
-  std::string Picture;
-  bool Transparent = false;
+  const std::string& Picture() const { return picture_; }
+  void SetPicture(std::string v);
+  // A transparent image shows its parent's background around the picture.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+
+ private:
+  std::string picture_;
+  bool transparent_ = false;
 };
 
 class TBevel : public TControl {

@@ -113,26 +113,22 @@ class TimeScanner {
   TimeScanner(const std::string& s, const platform::TimeFormats& f) : s_(s), f_(f) {}
 
   bool Scan(TDateTime& result) {
-    int ampm = ScanAmPm();
-    int hour, minute = 0, second = 0, ms = 0;
+    int hour, minute = 0, second = 0;
     if (!Number(hour)) return false;
-    if (Char(f_.timeSeparator) || (f_.timeSeparator != ':' && Char(':'))) {
+    if (Separator()) {
       if (!Number(minute)) return false;
-      if (Char(f_.timeSeparator) || (f_.timeSeparator != ':' && Char(':'))) {
-        if (!Number(second)) return false;
-        if (Char('.') && !Number(ms)) return false;
-      }
+      if (Separator() && !Number(second)) return false;
     }
-    if (ampm == 0) ampm = ScanAmPm();
+    const int ampm = ScanAmPm();
     SkipBlanks();
     if (pos_ != s_.size()) return false;
     if (ampm != 0) {
-      if (hour > 12) return false;
+      if (hour < 1 || hour > 12) return false;
       if (hour == 12) hour = 0;
       if (ampm == 2) hour += 12;
     }
-    if (hour > 23 || minute > 59 || second > 59 || ms > 999) return false;
-    result = EncodeTime(hour, minute, second, ms);
+    if (hour > 23 || minute > 59 || second > 59) return false;
+    result = EncodeTime(hour, minute, second, 0);
     return true;
   }
 
@@ -140,32 +136,38 @@ class TimeScanner {
   void SkipBlanks() {
     while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
   }
+  // One or two digits, after any blanks.
   bool Number(int& value) {
     SkipBlanks();
-    std::size_t start = pos_;
+    const std::size_t start = pos_;
     value = 0;
-    while (pos_ < s_.size() && pos_ - start < 4 &&
-           std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+    while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
       value = value * 10 + (s_[pos_++] - '0');
+      if (pos_ - start > 2) return false;
     }
     return pos_ > start;
   }
+  bool Separator() { return Char(f_.timeSeparator) || (f_.timeSeparator != ':' && Char(':')); }
+  // The character after any blanks; nothing is taken when it is not there.
   bool Char(char c) {
+    const std::size_t start = pos_;
     SkipBlanks();
     if (pos_ < s_.size() && s_[pos_] == c) {
       ++pos_;
       return true;
     }
+    pos_ = start;
     return false;
   }
-  // 1 for the morning mark, 2 for the afternoon mark, 0 for none.
+  // The half-of-day mark right after the time or after one blank: 1 for the morning, 2 for
+  // the afternoon, 0 for none.
   int ScanAmPm() {
-    SkipBlanks();
+    const std::size_t at = pos_ < s_.size() && s_[pos_] == ' ' ? pos_ + 1 : pos_;
     for (const auto& [word, kind] :
          {std::pair{f_.timeAMString, 1}, std::pair{f_.timePMString, 2},
           std::pair{std::string("AM"), 1}, std::pair{std::string("PM"), 2}}) {
-      if (StartsWithNoCase(s_, pos_, word)) {
-        pos_ += word.size();
+      if (StartsWithNoCase(s_, at, word)) {
+        pos_ = at + word.size();
         return kind;
       }
     }

@@ -30,8 +30,9 @@ struct TimeParts {
 };
 TimeParts DecodeTime(TDateTime time);
 
-// H, H:M or H:M:S (optionally .Z), with AM/PM before or after, blanks allowed.
-// Invalid text raises "'%s' is not a valid time".
+// H, H:M or H:M:S with one or two digits a field, blanks allowed around them, and AM/PM (or
+// the locale's marks) right after the time or after one blank; with a mark the hour is 1 to
+// 12. Other text raises "'%s' is not a valid time".
 TDateTime StrToTime(const std::string& text, const platform::TimeFormats& formats);
 
 // Formats the time of day by a picture such as "hh:nn:ss" or "hh:mm:ss AM/PM".

@@ -13,19 +13,12 @@ std::size_t Utf8Length(const std::string& text) {
   return n;
 }
 
-std::string Utf8Left(const std::string& text, std::size_t count) {
+std::size_t Utf8Offset(const std::string& text, std::size_t chars) {
   std::size_t seen = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i])) && seen++ == count) {
-      return text.substr(0, i);
-    }
+    if (!IsContinuation(static_cast<unsigned char>(text[i])) && seen++ == chars) return i;
   }
-  return text;
-}
-
-std::string Utf8DropLast(const std::string& text) {
-  std::size_t n = Utf8Length(text);
-  return n == 0 ? text : Utf8Left(text, n - 1);
+  return text.size();
 }
 
 std::string Utf8Encode(char32_t c) {
@@ -44,6 +37,28 @@ std::string Utf8Encode(char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::u32string Utf8Decode(const std::string& text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? lead & 0x1F
+                 : length == 3 ? lead & 0x0F
+                               : lead & 0x07;
+    bool valid = !IsContinuation(lead) && lead < 0xF8 && i + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      valid = IsContinuation(next);
+      c = (c << 6) | (next & 0x3F);
+    }
+    out += valid ? c : kReplacement;
+    i += valid ? length : 1;
   }
   return out;
 }

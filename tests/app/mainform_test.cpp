@@ -42,7 +42,7 @@ TEST_F(MainFormLayoutTest, EveryComponentIsThereOnceAndLiesInsideItsParent) {
   }
   EXPECT_EQ(form->settingspgs->Pages(),
             (std::vector<ui::TTabSheet*>{form->eventspage, form->optionspage, form->helppage}));
-  EXPECT_EQ(form->alarmpopup->Items,
+  EXPECT_EQ(form->alarmpopup->Items(),
             (std::vector<ui::TMenuItem*>{form->Show1, form->Hide1, form->Close1}));
   for (const auto& [name, kind] :
        std::vector<std::pair<std::string, std::string>>{{"timer1", "TTimer"},

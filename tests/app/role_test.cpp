@@ -48,7 +48,7 @@ TEST(RoleTest, TheProgramOpensTheWindowOfItsRole) {
   for (const Case& c : cases) {
     sim::SimPlatform sim;
     sim.exePath = c.path;
-    ui::TApplication application(sim.ports());
+    ui::TApplication application(sim.ports(), sim.peers());
     ui::TForm* window = app::CreateRoleWindows(application);
     EXPECT_EQ(application.MainForm(), window);
     EXPECT_EQ(window->Name(), c.window);

@@ -29,14 +29,14 @@ class CountdownWindow final : public ui::TForm {
     timerssedt = Make<ui::TEdit>("timerssedt", timergbx);
     for (ui::TEdit* field : {timerhhedt, timermmedt, timerssedt}) field->SetMaxLength(2);
     timerstartbtn = Make<ui::TBitBtn>("timerstartbtn", timergbx);
-    timerstartbtn->Default = true;
+    timerstartbtn->SetDefault(true);
     optionsbtn = Make<ui::TBitBtn>("optionsbtn", this);
     progressbar = Make<ui::TGauge>("progressbar", this);
     progressbar->SetBounds(0, 0, 207, 24);
     progressbar->Hide();
     timerstopbtn = Make<ui::TBitBtn>("timerstopbtn", this);
     timerstopbtn->SetBounds(207, 0, 35, 25);
-    timerstopbtn->Default = true;
+    timerstopbtn->SetDefault(true);
     timerstopbtn->Hide();
     settingspgs = Make<ui::TPageControl>("settingspgs", this);
     settingspgs->Hide();
@@ -111,7 +111,7 @@ class CountdownWindow final : public ui::TForm {
 class CountdownTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app = std::make_unique<ui::TApplication>(sim.ports());
+    app = std::make_unique<ui::TApplication>(sim.ports(), sim.peers());
     form = app->CreateForm<CountdownWindow>();
     app->Run();
   }

@@ -9,6 +9,7 @@ namespace {
 
 TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   form->SetBounds(400, 300, form->Width(), form->Height());
+  sim.titles.clear();  // the title set at creation is not the run's
   StartStandard(0);
   EXPECT_EQ(form->timer1->Interval(), 60000u);
   EXPECT_TRUE(form->timer1->Enabled());

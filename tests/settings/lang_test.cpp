@@ -65,7 +65,7 @@ TEST_F(LanguageTest, TextsOutsideTheTablesStayInBothLanguages) {
   EXPECT_EQ(form->timertimelist->Items()[10], "1,5 hours");
   EXPECT_EQ(form->timerstopbtn->Caption(), "X");
   EXPECT_EQ(form->Label7->Caption(), "max");
-  EXPECT_EQ(form->Close1->Caption, "Exit");
+  EXPECT_EQ(form->Close1->Caption(), "Exit");
   EXPECT_EQ(form->events1edt->Text(), "The time is over!");
 }
 

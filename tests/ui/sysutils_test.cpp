@@ -46,9 +46,10 @@ TEST(StrToTimeTest, ReadsHourMinuteSecondWithOptionalHalfOfDay) {
   struct Case {
     const char* text;
     int h, m, s;
-  } cases[] = {{"7", 7, 0, 0},        {"7:05", 7, 5, 0},      {"23:59:59", 23, 59, 59},
-               {"12:00 AM", 0, 0, 0}, {"12:00PM", 12, 0, 0},  {"1:30:15 pm", 13, 30, 15},
-               {"PM 3:04", 15, 4, 0}, {" 9 : 41 ", 9, 41, 0}, {"11am", 11, 0, 0}};
+  } cases[] = {{"7", 7, 0, 0},         {"7:05", 7, 5, 0},      {"23:59:59", 23, 59, 59},
+               {"12:00 AM", 0, 0, 0},  {"12:00PM", 12, 0, 0},  {"1:30:15 pm", 13, 30, 15},
+               {"07:5:09", 7, 5, 9},   {" 9 : 41 ", 9, 41, 0}, {"11am", 11, 0, 0},
+               {"3:04 PM ", 15, 4, 0}, {"1 am", 1, 0, 0},      {"12:59:59 PM", 12, 59, 59}};
   for (const Case& c : cases) {
     ui::TimeParts t = ui::DecodeTime(ui::StrToTime(c.text, TwentyFourHour()));
     EXPECT_EQ(t.hour, c.h) << c.text;
@@ -59,7 +60,9 @@ TEST(StrToTimeTest, ReadsHourMinuteSecondWithOptionalHalfOfDay) {
 
 TEST(StrToTimeTest, RefusesTextThatIsNoTimeOfDay) {
   for (const char* text :
-       {"", "24:00", "7:60", "7:00:60", "13 PM", "7:", "x", "7:00 XM", "1:2:3:4"}) {
+       {"",        "24:00",   "7:60",      "7:00:60",  "13 PM",     "7:",    "x",
+        "7:00 XM", "1:2:3:4", "0:30:00AM", "00 PM",    "007:30",    "7:030", "7:00:000",
+        "AM 7:30", "PM 3:04", "PM7",       "7:00  PM", "7:00:00.5", "7 PM 8"}) {
     try {
       ui::StrToTime(text, TwentyFourHour());
       ADD_FAILURE() << "accepted '" << text << "'";

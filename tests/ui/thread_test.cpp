@@ -33,7 +33,7 @@ class LoggingThread : public ui::TThread {
 
 class WorkerThreadTest : public ::testing::Test {
  protected:
-  WorkerThreadTest() : app(sim.ports()) {}
+  WorkerThreadTest() : app(sim.ports(), sim.peers()) {}
   ui::TThread* Start(const std::string& name) { return app.CreateThread<LoggingThread>(log, name); }
 
   sim::SimPlatform sim;

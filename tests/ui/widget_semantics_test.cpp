@@ -1,12 +1,15 @@
 // The class-library semantics that the handlers rely on.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "backends/sim/sim_platform.h"
 #include "ui/application.h"
 #include "ui/comctrls.h"
+#include "ui/menus.h"
 #include "ui/stdctrls.h"
 #include "ui/timer.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 class WidgetTest : public ::testing::Test {
  protected:
-  WidgetTest() : app(sim.ports()), form(app.CreateForm<ui::TForm>("form")) {}
+  WidgetTest() : app(sim.ports(), sim.peers()), form(app.CreateForm<ui::TForm>("form")) {}
 
   // Records the name of every handler that runs.
   ui::TNotifyEvent Log(const std::string& what) {
@@ -83,6 +86,63 @@ TEST_F(WidgetTest, TypingHonoursTheKeyFilterAndCountsCharactersNotBytes) {
   EXPECT_EQ(edit->Text(), "12345");
 }
 
+TEST_F(WidgetTest, TypingEditsTheTextAtTheCaretOrOverTheSelection) {
+  auto* edit = form->Make<ui::TEdit>("edit", form);
+  struct Case {
+    const char* name;
+    const char* text;
+    int selStart, selLength, maxLength;
+    bool readOnly;
+    std::u32string keys;
+    const char* result;
+    int caret;
+  };
+  const Case cases[] = {
+      {"goes in at the caret", "1256", 2, 0, 0, false, U"34", "123456", 4},
+      {"replaces the selection", "1xx4", 1, 2, 0, false, U"23", "1234", 3},
+      {"a full field takes a key over a selection", "12", 1, 1, 2, false, U"9", "19", 2},
+      {"a full field refuses a key at the caret", "12", 1, 0, 2, false, U"9", "12", 1},
+      {"backspace deletes the selection", "1xx4", 1, 2, 0, false, U"", "14", 1},
+      {"backspace deletes the character before the caret", "Жя4", 2, 0, 0, false, U"", "Ж4", 1},
+      {"backspace at the start deletes nothing", "12", 0, 0, 0, false, U"", "12", 0},
+      {"a read-only edit takes nothing", "12", 2, 0, 0, true, U"3", "12", 2},
+  };
+  for (const Case& c : cases) {
+    edit->SetReadOnly(false);
+    edit->SetMaxLength(c.maxLength);
+    edit->SetText(c.text);
+    edit->SetSelStart(c.selStart);
+    edit->SetSelLength(c.selLength);
+    edit->SetReadOnly(c.readOnly);
+    for (char32_t key : c.keys) edit->TypeKey(key);
+    EXPECT_EQ(edit->Text(), c.result) << c.name;
+    EXPECT_EQ(edit->SelStart(), c.caret) << c.name;
+    EXPECT_EQ(edit->SelLength(), 0) << c.name;
+  }
+}
+
+TEST_F(WidgetTest, PastingTypesEachCharacterThroughTheKeyFilterAndTheLengthLimit) {
+  auto* edit = form->Make<ui::TEdit>("edit", form);
+  edit->SetMaxLength(2);
+  std::vector<char32_t> filtered;
+  edit->OnKeyPress = [&](ui::TObject*, char32_t& key) {
+    filtered.push_back(key);
+    if (key < U'0' || key > U'9') ui::Abort();
+  };
+  std::vector<std::string> changes;
+  edit->OnChange = [&](ui::TObject*) { changes.push_back(edit->Text()); };
+  edit->PasteText("1a2b3");
+  EXPECT_EQ(edit->Text(), "12");
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12"}));
+  EXPECT_EQ(filtered, (std::vector<char32_t>{U'1', U'a', U'2', U'b', U'3'}));
+
+  // Over a selection; a line break or a backspace in the clipboard types nothing.
+  edit->SetSelStart(0);
+  edit->SetSelLength(2);
+  edit->PasteText("x7\n\b8");
+  EXPECT_EQ(edit->Text(), "78");
+}
+
 TEST_F(WidgetTest, ComboIndexFromCodeRunsNothingButAUserChoiceRunsClickThenChange) {
   auto* combo = form->Make<ui::TComboBox>("combo", form);
   combo->SetItems({"one", "two"});
@@ -99,6 +159,31 @@ TEST_F(WidgetTest, ComboIndexFromCodeRunsNothingButAUserChoiceRunsClickThenChang
   combo->SetItemIndex(5);  // no such item: nothing selected
   EXPECT_EQ(combo->ItemIndex(), -1);
   EXPECT_EQ(combo->Text(), "");
+}
+
+TEST_F(WidgetTest, ComboIndexFromCodeEmptiesTheFieldOnlyWhenItLeavesASelection) {
+  auto* combo = form->Make<ui::TComboBox>("combo", form);
+  struct Case {
+    const char* name;
+    int from;
+    const char* text;
+    int asked, index;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"none asked while none is selected", -1, "TIMER", -1, -1, "TIMER"},
+      {"none asked while an item is selected", 1, nullptr, -1, -1, ""},
+      {"a missing item asked while none is selected", -1, "TIMER", 5, -1, ""},
+      {"an item asked while none is selected", -1, "TIMER", 0, 0, "one"},
+  };
+  for (const Case& c : cases) {
+    combo->SetItems({"one", "two"});
+    combo->SetItemIndex(c.from);
+    if (c.text) combo->SetText(c.text);
+    combo->SetItemIndex(c.asked);
+    EXPECT_EQ(combo->ItemIndex(), c.index) << c.name;
+    EXPECT_EQ(combo->Text(), c.shown) << c.name;
+  }
 }
 
 TEST_F(WidgetTest, RangeControlsKeepTheirValuesInRange) {
@@ -155,6 +240,52 @@ TEST_F(WidgetTest, AnErrorEndsTheEventKeepsEarlierStepsAndShowsTheErrorBox) {
   // A silent abort shows nothing, and the program goes on.
   app.HandleEvent([] { ui::Abort(); });
   EXPECT_EQ(sim.messageBoxes.size(), 1u);
+}
+
+TEST_F(WidgetTest, AnyStandardErrorIsShownLikeOurOwnAndTheProgramGoesOn) {
+  app.SetTitle("Horalix");
+  struct Case {
+    std::function<void()> fail;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {[] { throw std::system_error(EACCES, std::generic_category(), "open settings"); },
+       "open settings: Permission denied."},
+      {[] { throw std::out_of_range("no such item"); }, "no such item."},
+  };
+  for (const Case& c : cases) {
+    sim.messageBoxes.clear();
+    app.HandleEvent(c.fail);
+    ASSERT_EQ(sim.messageBoxes.size(), 1u);
+    EXPECT_EQ(sim.messageBoxes[0].flags, platform::kMbIconError);
+    EXPECT_EQ(sim.messageBoxes[0].caption, "Horalix");
+    EXPECT_EQ(sim.messageBoxes[0].text, c.shown);
+  }
+  // Events after the error run as before.
+  auto* button = form->Make<ui::TButton>("button", form);
+  button->OnClick = Log("click");
+  app.HandleEvent([&] { button->Click(); });
+  EXPECT_EQ(events, std::vector<std::string>{"click"});
+}
+
+// A form that puts itself on top while it is created, and then fails.
+class TopmostAtCreation final : public ui::TForm {
+ public:
+  explicit TopmostAtCreation(ui::TApplication& app) : ui::TForm(app, "topmost") {
+    OnCreate = [this](ui::TObject*) {
+      Application().Platform().windows.setWindowPos(Handle(), platform::kHwndTopmost, 0, 0, 0, 0,
+                                                    0);
+      throw ui::Exception("The settings file is damaged");
+    };
+  }
+};
+
+TEST_F(WidgetTest, CreationHandlerReachesTheWindowAndItsErrorIsShown) {
+  auto* created = app.CreateForm<TopmostAtCreation>();
+  EXPECT_TRUE(sim.window(created->Handle()).topmost);
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "The settings file is damaged.");
+  EXPECT_EQ(app.MainForm(), form);
 }
 
 TEST_F(WidgetTest, TimerTicksOnlyWhileEnabledWithAHandlerAndRestartsOnANewInterval) {
@@ -237,13 +368,28 @@ TEST_F(WidgetTest, ClosingTheMainFormEndsTheApplicationUnlessTheHandlerFails) {
 TEST_F(WidgetTest, EnterClicksTheDefaultButtonThatIsShowing) {
   auto* hidden = form->Make<ui::TButton>("hidden", form);
   auto* shown = form->Make<ui::TButton>("shown", form);
-  hidden->Default = shown->Default = true;
+  hidden->SetDefault(true);
+  shown->SetDefault(true);
   hidden->Hide();
   hidden->OnClick = Log("hidden");
   shown->OnClick = Log("shown");
   form->Show();
   form->PressEnter();
   EXPECT_EQ(events, (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(WidgetTest, PopupRunsItsHandlerFirstThenShowsTheItemsWhereAsked) {
+  auto* menu = form->Make<ui::TPopupMenu>("menu");
+  auto* show = form->Make<ui::TMenuItem>("show", "Show window");
+  menu->Add(show);
+  menu->Add(form->Make<ui::TMenuItem>("close", "Exit"));
+  menu->AttachPeer(sim.peers().createMenuPeer(*menu));
+  menu->OnPopup = [&](ui::TObject*) { show->SetCaption("Hide window"); };
+  menu->Popup(1000, 720);
+  ASSERT_EQ(sim.popups.size(), 1u);
+  EXPECT_EQ(sim.popups[0].x, 1000);
+  EXPECT_EQ(sim.popups[0].y, 720);
+  EXPECT_EQ(sim.popups[0].captions, (std::vector<std::string>{"Hide window", "Exit"}));
 }
 
 TEST_F(WidgetTest, FormClientSizeFollowsTheBorderStyle) {

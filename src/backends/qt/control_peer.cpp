@@ -7,8 +7,8 @@
 
 namespace qtbackend {
 
-QWidget* WidgetOf(const ui::TControl& control) {
-  auto* peer = dynamic_cast<NativePeer*>(control.Peer());
+QWidget* WidgetOf(const ui::TComponent& component) {
+  auto* peer = dynamic_cast<NativePeer*>(component.Peer());
   return peer ? peer->widget() : nullptr;
 }
 
@@ -24,42 +24,50 @@ ControlPeer::~ControlPeer() {
   delete widget_.data();
 }
 
-void ControlPeer::changed(platform::Prop what) {
+void ControlPeer::changed(ui::Prop what) {
   if (!widget_) return;
   const QSignalBlocker block(widget_.data());
   apply(what);
 }
 
 void ControlPeer::syncAll() {
-  using platform::Prop;
-  for (Prop p : {Prop::Font, Prop::Items, Prop::Range, Prop::Caption, Prop::Text, Prop::ItemIndex,
-                 Prop::Position, Prop::Progress, Prop::Checked, Prop::ReadOnly, Prop::ActivePage,
-                 Prop::Enabled, Prop::Bounds, Prop::Visible}) {
+  using ui::Prop;
+  // The style first: it decides which widgets a combo box has.
+  for (Prop p :
+       {Prop::Style,    Prop::Font,     Prop::Transparent, Prop::Cursor,      Prop::Items,
+        Prop::Range,    Prop::Caption,  Prop::Text,        Prop::ItemIndex,   Prop::Position,
+        Prop::Progress, Prop::Checked,  Prop::ReadOnly,    Prop::ActivePage,  Prop::Alignment,
+        Prop::WordWrap, Prop::Picture,  Prop::Default,     Prop::ThumbLength, Prop::HotTrack,
+        Prop::Colors,   Prop::ShowText, Prop::Enabled,     Prop::Bounds,      Prop::Visible}) {
     changed(p);
   }
 }
 
-void ControlPeer::apply(platform::Prop what) {
+void ControlPeer::apply(ui::Prop what) {
   switch (what) {
-    case platform::Prop::Bounds:
+    case ui::Prop::Bounds:
       widget_->setGeometry(control_.Left(), control_.Top(), std::max(0, control_.Width()),
                            std::max(0, control_.Height()));
       break;
-    case platform::Prop::Visible:
+    case ui::Prop::Visible:
       widget_->setVisible(control_.Visible());
       break;
-    case platform::Prop::Enabled:
+    case ui::Prop::Enabled:
       widget_->setEnabled(control_.Enabled());
       break;
-    case platform::Prop::Font:
+    case ui::Prop::Font:
+    case ui::Prop::Transparent:
       ApplyFontAndColor(*widget_, control_, fillsBackground());
+      break;
+    case ui::Prop::Cursor:
+      ApplyCursor(*widget_, control_.Cursor());
       break;
     default:
       break;
   }
 }
 
-void ControlPeer::userInput(const std::function<void()>& input, platform::Prop resync) {
+void ControlPeer::userInput(const std::function<void()>& input, ui::Prop resync) {
   // The model may refuse or change what the user did; the widget shows the model after it.
   QPointer<QWidget> alive(widget_);
   control_.Owner().Application().HandleEvent(input);

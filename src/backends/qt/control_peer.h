@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "backends/qt/native_peer.h"
-#include "platform/peers.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/peer.h"
 
 namespace qtbackend {
 
-class ControlPeer : public platform::Peer, public NativePeer {
+class ControlPeer : public ui::Peer, public NativePeer {
  public:
   ControlPeer(ui::TControl& control, QWidget* widget);
   ~ControlPeer() override;
@@ -22,17 +22,17 @@ class ControlPeer : public platform::Peer, public NativePeer {
 
   // A change from the model never comes back as the user's input: the widget's signals are
   // blocked while it is applied.
-  void changed(platform::Prop what) final;
+  void changed(ui::Prop what) final;
   QWidget* widget() const override { return widget_; }
   // Applies every property of the model at once.
   void syncAll();
 
  protected:
-  virtual void apply(platform::Prop what);
+  virtual void apply(ui::Prop what);
   // Whether the widget paints its own background in the control's colour.
   virtual bool fillsBackground() const { return false; }
   // Runs the user's input in the model, then shows whatever state the model ended in.
-  void userInput(const std::function<void()>& input, platform::Prop resync);
+  void userInput(const std::function<void()>& input, ui::Prop resync);
   ui::TControl& control() const { return control_; }
 
  private:

@@ -1,37 +1,43 @@
 // The peers of the control kinds.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <climits>
 
 #include "backends/qt/control_peer.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/gauge_widget.h"
+#include "backends/qt/menu_peer.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/pictures.h"
 #include "backends/qt/widget_style.h"
 #include "ui/comctrls.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
-#include "ui/utf8.h"
 
 namespace qtbackend {
 
 namespace {
 
-using platform::Prop;
+using ui::Prop;
 
 std::string FromQt(const QString& text) {
   return text.toStdString();
@@ -46,61 +52,100 @@ QStringList ToQtList(const std::vector<std::string>& items) {
 class LabelPeer final : public ControlPeer {
  public:
   LabelPeer(ui::TLabel& label, QWidget* parent)
-      : ControlPeer(label, new QLabel(parent)), label_(label) {}
+      : ControlPeer(label, new QLabel(parent)), label_(label) {
+    static_cast<QLabel*>(widget())->setTextFormat(Qt::PlainText);
+  }
 
  protected:
-  bool fillsBackground() const override { return !label_.Transparent; }
+  bool fillsBackground() const override { return !label_.Transparent(); }
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what != Prop::Caption) return;
     auto* w = static_cast<QLabel*>(widget());
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (label_.Alignment == ui::TAlignment::taCenter) horizontal = Qt::AlignHCenter;
-    if (label_.Alignment == ui::TAlignment::taRightJustify) horizontal = Qt::AlignRight;
-    w->setAlignment(horizontal | Qt::AlignTop);
-    w->setWordWrap(label_.WordWrap);
-    w->setTextFormat(Qt::PlainText);
-    w->setText(WithoutAccelerators(label_.Caption()));
+    if (what == Prop::Caption) w->setText(WithoutAccelerators(label_.Caption()));
+    if (what == Prop::WordWrap) w->setWordWrap(label_.WordWrap());
+    if (what == Prop::Alignment) {
+      Qt::Alignment horizontal = Qt::AlignLeft;
+      if (label_.Alignment() == ui::TAlignment::taCenter) horizontal = Qt::AlignHCenter;
+      if (label_.Alignment() == ui::TAlignment::taRightJustify) horizontal = Qt::AlignRight;
+      w->setAlignment(horizontal | Qt::AlignTop);
+    }
   }
 
  private:
   ui::TLabel& label_;
 };
 
-// Typing goes through the model's key filter first; the text the user leaves goes to the
-// model as a change of text.
+// Positions in a QString count UTF-16 units; the model counts characters.
+int CharIndex(const QString& text, int utf16) {
+  return static_cast<int>(QStringView(text).left(utf16).toUcs4().size());
+}
+
+int Utf16Index(const QString& text, int chars) {
+  int i = 0;
+  for (int n = 0; n < chars && i < text.size(); ++n) {
+    i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+  }
+  return i;
+}
+
+// The character a key press types, as the model takes it: backspace, or a printable
+// character; 0 for keys that type none (Delete, arrows, Ctrl shortcuts), which the widget
+// handles itself. Like the widget, Alt does not stop a character.
+char32_t TypedCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  const bool control = held & (Qt::ControlModifier | Qt::MetaModifier);
+  if (event.key() == Qt::Key_Backspace) return control || (held & Qt::AltModifier) ? 0 : 8;
+  const QList<uint> typed = event.text().toUcs4();
+  if (typed.isEmpty() || control) return 0;
+  const char32_t c = typed.first();
+  return c >= U' ' && c != 127 ? c : 0;
+}
+
+// The line edit of a TEdit. Typed characters and pasted text go to the model with the
+// widget's selection, and the model's text and caret come back through its peer.
 class ModelLineEdit final : public QLineEdit {
  public:
   ModelLineEdit(ui::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {}
 
+  // The user's typing or pasting, in the model at the widget's selection.
+  void toModel(const std::function<void()>& typing) {
+    edit_.Owner().Application().HandleEvent([&] {
+      selectionToModel();
+      typing();
+    });
+  }
+
+  void selectionToModel() {
+    const QString t = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    copyingSelection_ = true;
+    edit_.SetSelStart(CharIndex(t, from));
+    edit_.SetSelLength(CharIndex(t, to) - CharIndex(t, from));
+    copyingSelection_ = false;
+  }
+  // The model hears of the widget's own selection; it need not be shown back.
+  bool copyingSelection() const { return copyingSelection_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const QString text = event->text();
-    const int key = event->key();
-    // Keys that type no character on Windows either (Delete edits the field itself).
-    const bool noCharacter = key == Qt::Key_Return || key == Qt::Key_Enter ||
-                             key == Qt::Key_Escape || key == Qt::Key_Tab ||
-                             key == Qt::Key_Backtab || key == Qt::Key_Delete;
-    if (text.isEmpty() || noCharacter || edit_.ReadOnly()) {
+    if (edit_.ReadOnly()) {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    const char32_t typed = text.toUcs4().value(0);
-    char32_t filtered = typed;
-    bool passes = false;
-    edit_.Owner().Application().HandleEvent([&] { passes = edit_.KeyPress(filtered); });
-    if (!passes) {
+    if (event->matches(QKeySequence::Paste)) {
+      const QString pasted = QGuiApplication::clipboard()->text();
+      toModel([&] { edit_.PasteText(FromQt(pasted)); });
       event->accept();
       return;
     }
-    if (filtered == typed) {
+    const char32_t typed = TypedCharacter(*event);
+    if (typed == 0) {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    // The handler put another character in place of the typed one.
-    QKeyEvent replaced(event->type(), key, event->modifiers(), QString::fromUcs4(&filtered, 1),
-                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QLineEdit::keyPressEvent(&replaced);
+    toModel([&] { edit_.TypeKey(typed); });
+    event->accept();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -112,6 +157,7 @@ class ModelLineEdit final : public QLineEdit {
 
  private:
   ui::TEdit& edit_;
+  bool copyingSelection_ = false;
 };
 
 class EditPeer final : public ControlPeer {
@@ -132,28 +178,68 @@ class EditPeer final : public ControlPeer {
     if (what == Prop::Caption || what == Prop::Text) {
       const QString text = ToQt(edit_.Text());
       if (w->text() != text) w->setText(text);
+    } else if (what == Prop::Selection) {
+      showSelection();
     } else if (what == Prop::ReadOnly) {
       w->setReadOnly(edit_.ReadOnly());
     }
   }
 
  private:
-  QLineEdit* lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+  ModelLineEdit* lineEdit() const { return static_cast<ModelLineEdit*>(widget()); }
 
-  void userEdited(const QString& text) {
-    const std::string next = FromQt(text);
-    const std::size_t length = ui::Utf8Length(next);
-    const std::size_t before = ui::Utf8Length(edit_.Text());
-    // The limit binds only the user; text set from code may be longer and stays whole.
-    if (edit_.MaxLength() > 0 && length > static_cast<std::size_t>(edit_.MaxLength()) &&
-        length > before) {
-      auto* w = lineEdit();
-      const int cursor = w->cursorPosition() - static_cast<int>(length - before);
-      changed(Prop::Text);
-      w->setCursorPosition(std::max(0, cursor));
+  void showSelection() {
+    auto* w = lineEdit();
+    if (w->copyingSelection()) return;
+    const QString text = w->text();
+    const int from = Utf16Index(text, edit_.SelStart());
+    const int to = Utf16Index(text, edit_.SelStart() + edit_.SelLength());
+    const int shownFrom = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+    const int shownTo = w->hasSelectedText() ? w->selectionEnd() : shownFrom;
+    // A selection shown already keeps its direction.
+    if (from == shownFrom && to == shownTo) return;
+    if (from == to) {
+      w->setCursorPosition(from);
+    } else {
+      w->setSelection(from, to - from);
+    }
+  }
+
+  // The widget edited its text itself: Delete, cut, undo, or a paste that came another way
+  // than the keyboard (the context menu, the middle button, a drop, an input method). What it
+  // removed is removed in the model as well; what it put in is typed there, over what it
+  // replaced, so the key filter and the length limit see every character the user adds.
+  void userEdited(const QString& now) {
+    auto* w = lineEdit();
+    const QString before = ToQt(edit_.Text());
+    qsizetype head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
+      ++tail;
+    }
+    // A character outside the first plane stays whole.
+    if (head > 0 && before[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && before[before.size() - tail].isLowSurrogate()) --tail;
+    const QString inserted = now.mid(head, now.size() - head - tail);
+    if (inserted.isEmpty()) {
+      userInput(
+          [&] {
+            edit_.SetText(FromQt(now));
+            w->selectionToModel();
+          },
+          Prop::Text);
       return;
     }
-    userInput([&] { edit_.SetText(next); }, Prop::Text);
+    changed(Prop::Text);
+    const auto replaced = static_cast<int>(before.size() - head - tail);
+    if (replaced == 0) {
+      w->setCursorPosition(static_cast<int>(head));
+    } else {
+      w->setSelection(static_cast<int>(head), replaced);
+    }
+    w->toModel([&] { edit_.PasteText(FromQt(inserted)); });
   }
 
   ui::TEdit& edit_;
@@ -173,8 +259,10 @@ class ButtonPeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Caption)
-      static_cast<QPushButton*>(widget())->setText(ToQt(button_.Caption()));
+    auto* w = static_cast<QPushButton*>(widget());
+    if (what == Prop::Caption) w->setText(ToQt(button_.Caption()));
+    // The default look; a focused default button also takes Enter itself, as on Windows.
+    if (what == Prop::Default) w->setDefault(button_.Default());
   }
 
  private:
@@ -229,16 +317,10 @@ class ComboBoxPeer final : public ControlPeer {
   ComboBoxPeer(ui::TComboBox& combo, QWidget* parent)
       : ControlPeer(combo, new QComboBox(parent)), combo_(combo) {
     auto* w = box();
-    w->setEditable(combo.Style == ui::TComboBoxStyle::csDropDown);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::activated, w, [this](int index) {
       userInput([&] { combo_.UserSelect(index); }, Prop::ItemIndex);
     });
-    if (QLineEdit* edit = w->lineEdit()) {
-      QObject::connect(edit, &QLineEdit::textEdited, w, [this](const QString& t) {
-        userInput([&] { combo_.UserEditText(FromQt(t)); }, Prop::ItemIndex);
-      });
-    }
   }
 
  protected:
@@ -246,6 +328,9 @@ class ComboBoxPeer final : public ControlPeer {
     ControlPeer::apply(what);
     auto* w = box();
     switch (what) {
+      case Prop::Style:
+        applyStyle();
+        break;
       case Prop::Items:
         w->clear();
         w->addItems(ToQtList(combo_.Items()));
@@ -263,6 +348,21 @@ class ComboBoxPeer final : public ControlPeer {
 
  private:
   QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+  // A drop-down combo box has an edit field whose typing reaches the model; the field is made
+  // anew when the style changes.
+  void applyStyle() {
+    auto* w = box();
+    const bool editable = combo_.Style() == ui::TComboBoxStyle::csDropDown;
+    if (w->isEditable() == editable) return;
+    w->setEditable(editable);
+    if (QLineEdit* edit = w->lineEdit()) {
+      QObject::connect(edit, &QLineEdit::textEdited, w, [this](const QString& t) {
+        userInput([&] { combo_.UserEditText(FromQt(t)); }, Prop::ItemIndex);
+      });
+    }
+    showSelection();
+  }
 
   // The edit field shows the model's text even with no item selected ("TIMER").
   void showSelection() {
@@ -308,9 +408,10 @@ class PageControlPeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::ActivePage) {
-      static_cast<QTabWidget*>(widget())->setCurrentIndex(pages_.ActivePageIndex());
-    }
+    auto* w = static_cast<QTabWidget*>(widget());
+    if (what == Prop::ActivePage) w->setCurrentIndex(pages_.ActivePageIndex());
+    // Hover effects are what hot tracking shows.
+    if (what == Prop::HotTrack) w->tabBar()->setAttribute(Qt::WA_Hover, pages_.HotTrack());
   }
 
  private:
@@ -351,11 +452,30 @@ class TabSheetPeer final : public ControlPeer {
   QPointer<QTabWidget> tabs_;
 };
 
+// The application's style with the slider's thumb as long across the track as the model says.
+class ThumbLengthStyle final : public QProxyStyle {
+ public:
+  ThumbLengthStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  void setThumbLength(int length) { thumbLength_ = length; }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    // Styles differ in which of the two sizes they give the thumb across the track.
+    if (metric == PM_SliderThickness || metric == PM_SliderControlThickness) return thumbLength_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int thumbLength_ = 0;
+};
+
 class TrackBarPeer final : public ControlPeer {
  public:
   TrackBarPeer(ui::TTrackBar& track, QWidget* parent)
       : ControlPeer(track, new QSlider(Qt::Horizontal, parent)), track_(track) {
     auto* w = slider();
+    style_ = new ThumbLengthStyle;
+    style_->setParent(w);
+    w->setStyle(style_);
     w->setTickPosition(QSlider::TicksBelow);
     w->setTickInterval(1);
     w->setPageStep(1);
@@ -369,11 +489,17 @@ class TrackBarPeer final : public ControlPeer {
     ControlPeer::apply(what);
     if (what == Prop::Range) slider()->setRange(track_.Min(), track_.Max());
     if (what == Prop::Position) slider()->setValue(track_.Position());
+    if (what == Prop::ThumbLength) {
+      style_->setThumbLength(track_.ThumbLength());
+      slider()->update();
+    }
   }
 
  private:
   QSlider* slider() const { return static_cast<QSlider*>(widget()); }
   ui::TTrackBar& track_;
+  // Owned by the slider.
+  ThumbLengthStyle* style_;
 };
 
 class SpinEditPeer final : public ControlPeer {
@@ -413,7 +539,10 @@ class GaugePeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Progress || what == Prop::Range) widget()->update();
+    if (what == Prop::Progress || what == Prop::Range || what == Prop::Colors ||
+        what == Prop::ShowText) {
+      widget()->update();
+    }
   }
 };
 
@@ -461,7 +590,7 @@ class MemoPeer final : public ControlPeer {
       const QString text = ToQt(memo_.Text());
       if (w->toPlainText() != text) w->setPlainText(text);
     }
-    if (what == Prop::ReadOnly) w->setReadOnly(memo_.ReadOnly);
+    if (what == Prop::ReadOnly) w->setReadOnly(memo_.ReadOnly());
   }
 
  private:
@@ -475,12 +604,12 @@ class ImagePeer final : public ControlPeer {
       : ControlPeer(image, new QLabel(parent)), image_(image) {}
 
  protected:
-  bool fillsBackground() const override { return !image_.Transparent; }
+  bool fillsBackground() const override { return !image_.Transparent(); }
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Bounds) {
+    if (what == Prop::Bounds || what == Prop::Picture) {
       const QSize size(std::max(1, image_.Width()), std::max(1, image_.Height()));
-      static_cast<QLabel*>(widget())->setPixmap(BuiltInPicture(image_.Picture, size));
+      static_cast<QLabel*>(widget())->setPixmap(BuiltInPicture(image_.Picture(), size));
     }
   }
 
@@ -562,18 +691,22 @@ std::unique_ptr<ControlPeer> MakeControlPeer(ui::TControl& c, QWidget* parent) {
 
 }  // namespace
 
-std::unique_ptr<platform::Peer> QtPeerFactory::createFormPeer(ui::TForm& form) {
+std::unique_ptr<ui::Peer> QtPeerFactory::createFormPeer(ui::TForm& form) {
   auto peer = std::make_unique<QtFormPeer>(form, windows_);
   peer->syncAll();
   return peer;
 }
 
-std::unique_ptr<platform::Peer> QtPeerFactory::createControlPeer(ui::TControl& control) {
+std::unique_ptr<ui::Peer> QtPeerFactory::createControlPeer(ui::TControl& control) {
   QWidget* parent = control.Parent() ? ContainerOf(*control.Parent()) : nullptr;
   if (!parent) return nullptr;
   auto peer = MakeControlPeer(control, parent);
   if (peer) peer->syncAll();
   return peer;
+}
+
+std::unique_ptr<ui::Peer> QtPeerFactory::createMenuPeer(ui::TPopupMenu& menu) {
+  return std::make_unique<QtMenuPeer>(menu);
 }
 
 }  // namespace qtbackend

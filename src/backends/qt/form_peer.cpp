@@ -78,36 +78,40 @@ QWidget* QtFormPeer::widget() const {
 
 void QtFormPeer::syncAll() {
   applyFlags();
-  changed(platform::Prop::Font);
+  changed(ui::Prop::Font);
   applyGeometry();
   applyTitle();
-  changed(platform::Prop::Enabled);
+  changed(ui::Prop::Enabled);
+  changed(ui::Prop::Cursor);
   applyVisible();
 }
 
-void QtFormPeer::changed(platform::Prop what) {
+void QtFormPeer::changed(ui::Prop what) {
   if (!window_) return;
   switch (what) {
-    case platform::Prop::Bounds:
+    case ui::Prop::Bounds:
       applyGeometry();
       break;
-    case platform::Prop::Visible:
-    case platform::Prop::WindowState:
+    case ui::Prop::Visible:
+    case ui::Prop::WindowState:
       applyVisible();
       break;
-    case platform::Prop::Enabled:
+    case ui::Prop::Enabled:
       window_->setEnabled(form_.Enabled());
       break;
-    case platform::Prop::Caption:
-    case platform::Prop::Title:
+    case ui::Prop::Caption:
+    case ui::Prop::Title:
       applyTitle();
       break;
-    case platform::Prop::BorderStyle:
+    case ui::Prop::BorderStyle:
       applyFlags();
       applyGeometry();
       break;
-    case platform::Prop::Font:
+    case ui::Prop::Font:
       ApplyFontAndColor(*window_, form_, true);
+      break;
+    case ui::Prop::Cursor:
+      ApplyCursor(*window_, form_.Cursor());
       break;
     default:
       break;

@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "backends/qt/native_peer.h"
-#include "backends/qt/window_manager.h"
+#include "backends/qt/qt_window_manager.h"
 #include "ui/form.h"
 
 namespace qtbackend {
@@ -19,7 +19,7 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   QtFormPeer(ui::TForm& form, QtWindowManager& windows);
   ~QtFormPeer() override;
 
-  void changed(platform::Prop what) override;
+  void changed(ui::Prop what) override;
   platform::WindowHandle handle() const override { return handle_; }
   QWidget* widget() const override;
 

@@ -9,7 +9,7 @@ namespace qtbackend {
 void GaugeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect outer = rect();
-  painter.fillRect(outer, ColorOf(gauge_.BackColor));
+  painter.fillRect(outer, ColorOf(gauge_.BackColor()));
   painter.setPen(palette().color(QPalette::Dark));
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
 
@@ -18,16 +18,16 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   const long long done = static_cast<long long>(gauge_.Progress()) - gauge_.MinValue();
   const int barWidth = span > 0 ? static_cast<int>(inner.width() * done / span) : 0;
   const QRect bar(inner.left(), inner.top(), barWidth, inner.height());
-  painter.fillRect(bar, ColorOf(gauge_.ForeColor));
+  painter.fillRect(bar, ColorOf(gauge_.ForeColor()));
 
-  if (!gauge_.ShowText) return;
+  if (!gauge_.ShowText()) return;
   // The text reads in the back colour where it lies over the bar.
   const QString text = ToQt(gauge_.ProgressText());
   painter.setFont(font());
-  painter.setPen(ColorOf(gauge_.ForeColor));
+  painter.setPen(ColorOf(gauge_.ForeColor()));
   painter.drawText(inner, Qt::AlignCenter, text);
   painter.setClipRect(bar);
-  painter.setPen(ColorOf(gauge_.BackColor));
+  painter.setPen(ColorOf(gauge_.BackColor()));
   painter.drawText(inner, Qt::AlignCenter, text);
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <thread>
 
+#include "backends/qt/qt_window_manager.h"
 #include "backends/qt/ui_thread_calls.h"
-#include "backends/qt/window_manager.h"
 #include "platform/dialogs.h"
 
 namespace qtbackend {

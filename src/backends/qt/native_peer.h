@@ -16,8 +16,8 @@ class NativePeer {
   virtual QWidget* container() const { return widget(); }
 };
 
-// The widget of a control or form that has a Qt peer; nullptr otherwise.
-QWidget* WidgetOf(const ui::TControl& control);
+// The widget of a control, form or popup menu that has a Qt peer; nullptr otherwise.
+QWidget* WidgetOf(const ui::TComponent& component);
 // The widget that holds the children of a control; nullptr when it has no Qt peer.
 QWidget* ContainerOf(const ui::TControl& control);
 

@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   qtbackend::QtPlatform platform;
-  return app::RunProgram(platform.ports());
+  return app::RunProgram(platform.ports(), platform.peers());
 }

@@ -3,10 +3,10 @@
 
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
+#include "backends/qt/qt_window_manager.h"
 #include "backends/qt/timerfd_timer_service.h"
 #include "backends/qt/ui_thread_calls.h"
 #include "backends/qt/wall_clock_watch.h"
-#include "backends/qt/window_manager.h"
 #include "backends/qt/worker_threads.h"
 #include "platform/platform.h"
 
@@ -20,6 +20,7 @@ class QtPlatform : public platform::Clock,
   QtPlatform();
   platform::Platform& ports() { return ports_; }
   QtWindowManager& windows() { return windows_; }
+  ui::PeerFactory& peers() { return peers_; }
 
   // platform::Clock
   platform::LocalTime localTime() override;

@@ -40,7 +40,15 @@ void ApplyFontAndColor(QWidget& widget, const ui::TControl& control, bool fillBa
     }
   }
   widget.setPalette(palette);
-  if (fillBackground) widget.setAutoFillBackground(true);
+  widget.setAutoFillBackground(fillBackground);
+}
+
+void ApplyCursor(QWidget& widget, ui::TCursor cursor) {
+  if (cursor == ui::TCursor::crHandPoint) {
+    widget.setCursor(Qt::PointingHandCursor);
+  } else {
+    widget.unsetCursor();
+  }
 }
 
 QString WithoutAccelerators(const std::string& caption) {

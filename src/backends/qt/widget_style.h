@@ -17,6 +17,8 @@ QColor ColorOf(ui::TColor color);
 QFont FontOf(const ui::TFont& font);
 // The control's font and text colour, and its own background where it has one.
 void ApplyFontAndColor(QWidget& widget, const ui::TControl& control, bool fillBackground);
+// The mouse cursor over the widget.
+void ApplyCursor(QWidget& widget, ui::TCursor cursor);
 // A caption without its accelerator marks: "&&" stands for "&", a lone "&" is dropped.
 QString WithoutAccelerators(const std::string& caption);
 QString ToQt(const std::string& text);

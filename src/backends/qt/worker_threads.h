@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "backends/qt/ui_thread_calls.h"
-#include "backends/qt/window_manager.h"
+#include "backends/qt/qt_window_manager.h"
 #include "platform/threads.h"
 
 namespace qtbackend {

@@ -5,6 +5,7 @@
 
 #include "ui/application.h"
 #include "ui/form.h"
+#include "ui/menus.h"
 
 namespace sim {
 
@@ -31,8 +32,8 @@ class SimFormPeer : public ui::FormPeer {
   SimFormPeer(ui::TForm& form, std::vector<std::string>& titles, platform::WindowHandle handle)
       : form_(form), titles_(titles), handle_(handle) {}
   platform::WindowHandle handle() const override { return handle_; }
-  void changed(platform::Prop what) override {
-    if (what == platform::Prop::Title) titles_.push_back(form_.Application().Title());
+  void changed(ui::Prop what) override {
+    if (what == ui::Prop::Title) titles_.push_back(form_.Application().Title());
   }
 
  private:
@@ -41,13 +42,34 @@ class SimFormPeer : public ui::FormPeer {
   platform::WindowHandle handle_;
 };
 
+// Stands for a native popup menu: records what it showed and where.
+class SimMenuPeer : public ui::MenuPeer {
+ public:
+  SimMenuPeer(ui::TPopupMenu& menu, std::vector<PopupCall>& popups)
+      : menu_(menu), popups_(popups) {}
+  void changed(ui::Prop) override {}
+  void popup(int x, int y) override {
+    PopupCall call{x, y, {}};
+    for (const ui::TMenuItem* item : menu_.Items()) call.captions.push_back(item->Caption());
+    popups_.push_back(std::move(call));
+  }
+
+ private:
+  ui::TPopupMenu& menu_;
+  std::vector<PopupCall>& popups_;
+};
+
 }  // namespace
 
-std::unique_ptr<platform::Peer> SimPlatform::createFormPeer(ui::TForm& form) {
+std::unique_ptr<ui::Peer> SimPlatform::createFormPeer(ui::TForm& form) {
   return std::make_unique<SimFormPeer>(form, titles, 0x1000 + 0x10 * ++formCount_);
 }
 
-SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this, *this} {}
+std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
+  return std::make_unique<SimMenuPeer>(menu, popups);
+}
+
+SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.

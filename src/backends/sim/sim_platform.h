@@ -11,6 +11,7 @@
 
 #include "backends/common/timer_queue.h"
 #include "platform/platform.h"
+#include "ui/peer.h"
 
 namespace sim {
 
@@ -19,6 +20,12 @@ struct MessageBoxCall {
   std::string text;
   std::string caption;
   unsigned flags;
+};
+
+// A popup menu shown: where, and the captions of its items in order.
+struct PopupCall {
+  int x, y;
+  std::vector<std::string> captions;
 };
 
 struct WindowState {
@@ -33,13 +40,14 @@ class SimPlatform : public platform::Clock,
                     public platform::Dialogs,
                     public platform::WindowManager,
                     public platform::Environment,
-                    public platform::PeerFactory,
+                    public ui::PeerFactory,
                     public platform::EventLoop,
                     public platform::Threads {
  public:
   SimPlatform();
   ~SimPlatform() override;
   platform::Platform& ports() { return ports_; }
+  ui::PeerFactory& peers() { return *this; }
 
   // Virtual time. Every timer tick due within the span is delivered at its due time.
   void advance(std::int64_t ms);
@@ -55,6 +63,8 @@ class SimPlatform : public platform::Clock,
   std::deque<int> scriptedAnswers;
   // Every application title shown on the main window's taskbar button, in order.
   std::vector<std::string> titles;
+  // Popup menus shown so far, oldest first.
+  std::vector<PopupCall> popups;
   // Window-manager calls in the order made, as readable lines.
   std::vector<std::string> windowCalls;
   WindowState window(platform::WindowHandle h) const;
@@ -94,9 +104,11 @@ class SimPlatform : public platform::Clock,
   std::string pathSeparators() override { return separators; }
   std::string executableSuffix() override { return exeSuffix; }
   platform::TimeFormats timeFormats() override { return formats; }
-  // platform::PeerFactory: forms get a recording peer; controls live in the model alone.
-  std::unique_ptr<platform::Peer> createFormPeer(ui::TForm& form) override;
-  std::unique_ptr<platform::Peer> createControlPeer(ui::TControl&) override { return nullptr; }
+  // ui::PeerFactory: forms and popup menus get a recording peer; controls live in the model
+  // alone.
+  std::unique_ptr<ui::Peer> createFormPeer(ui::TForm& form) override;
+  std::unique_ptr<ui::Peer> createControlPeer(ui::TControl&) override { return nullptr; }
+  std::unique_ptr<ui::Peer> createMenuPeer(ui::TPopupMenu& menu) override;
   // platform::EventLoop: tests drive events themselves, so run() returns at once.
   int run() override;
   void quit() override;

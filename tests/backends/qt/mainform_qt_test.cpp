@@ -2,9 +2,12 @@
 // countdown driven through the widgets as a user would.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -79,6 +82,42 @@ TEST_F(QtMainFormTest, TypingIntoTheHoursFieldTakesDigitsOnly) {
   QTest::keyClick(hours, Qt::Key_Home);
   QTest::keyClick(hours, Qt::Key_Delete);
   EXPECT_EQ(form->timerhhedt->Text(), "2");
+}
+
+TEST_F(QtMainFormTest, PastingIntoTheHoursFieldKeepsTheDigitsThatFit) {
+  auto* hours = Widget<QLineEdit>(form->timerhhedt);
+  auto contextMenuPaste = [hours] {
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              hours->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(hours, &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QLineEdit::tr("&Paste"))) action->trigger();
+    }
+    menu->close();
+  };
+  struct Case {
+    const char* way;
+    std::function<void()> paste;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl+V", [hours] { QTest::keyClick(hours, Qt::Key_V, Qt::ControlModifier); }},
+      {"the context menu", contextMenuPaste},
+      {"an input method",
+       [hours] {
+         QInputMethodEvent commit;
+         commit.setCommitString("1a2b3");
+         QApplication::sendEvent(hours, &commit);
+       }},
+  };
+  for (const Case& c : cases) {
+    form->timerhhedt->SetText("");
+    QGuiApplication::clipboard()->setText("1a2b3");
+    c.paste();
+    EXPECT_EQ(form->timerhhedt->Text(), "12") << c.way;
+    EXPECT_EQ(hours->text(), "12") << c.way;
+  }
 }
 
 TEST_F(QtMainFormTest, ClickIntoATimeFieldChoosesTheCustomTime) {
@@ -203,6 +242,28 @@ TEST_F(QtMainFormTest, UserMovesOfTheWindowReachTheModel) {
   Settle();
   EXPECT_EQ(window->pos(), QPoint(20, 300));
   EXPECT_EQ(form->Left(), 20);
+}
+
+using QtStartUpTest = QtAppTest;
+
+TEST_F(QtStartUpTest, StartAtOnceShowsTheBarTopmostAndTranslucentFromTheFirstShow) {
+  // The options as a settings file would give them at start.
+  auto* form = app->CreateFormPrepared<Tmainform>([](Tmainform& f) {
+    f.options4chk->SetChecked(true);
+    f.timerlist->SetItemIndex(0);
+    f.options1chk->SetChecked(true);
+    f.options2trk->SetPosition(2);
+  });
+  // Leaves the loop without the close requests that QApplication::quit() sends the windows.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  app->Run();
+
+  QWidget* window = qtbackend::WidgetOf(*form);
+  ASSERT_TRUE(form->countdown->Running());
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+  EXPECT_DOUBLE_EQ(window->windowHandle()->opacity(), 153 / 255.0);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 153 / 255.0);
 }
 
 TEST_F(QtMainFormTest, CloseBoxEndsTheApplicationThroughTheModel) {

@@ -7,19 +7,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "backends/qt/pictures.h"
 #include "qt_fixture.h"
 #include "ui/comctrls.h"
 #include "ui/exception.h"
+#include "ui/menus.h"
 #include "ui/stdctrls.h"
 
 namespace {
@@ -81,6 +86,43 @@ class PeerForm final : public ui::TForm {
   ui::TTabSheet* page1;
   ui::TTabSheet* page2;
   ui::TLabel* onPage2;
+};
+
+// Controls whose looks change after creation, and a popup menu.
+class LookForm final : public ui::TForm {
+ public:
+  explicit LookForm(ui::TApplication& app) : ui::TForm(app, "lookform") {
+    SetBounds(60, 70, 306, 225);
+    label = Make<ui::TLabel>("label", this);
+    label->SetBounds(4, 4, 100, 13);
+    label->SetCaption("A label that wraps");
+    button = Make<ui::TButton>("button", this);
+    button->SetBounds(4, 20, 80, 25);
+    memo = Make<ui::TMemo>("memo", this);
+    memo->SetBounds(4, 50, 120, 40);
+    image = Make<ui::TImage>("image", this);
+    image->SetBounds(130, 50, 32, 32);
+    image->SetPicture("options");
+    track = Make<ui::TTrackBar>("track", this);
+    track->SetBounds(4, 100, 217, 18);
+    pages = Make<ui::TPageControl>("pages", this);
+    pages->SetBounds(4, 130, 200, 60);
+    Make<ui::TTabSheet>("page", pages)->SetCaption("Page");
+    menu = Make<ui::TPopupMenu>("menu");
+    show = Make<ui::TMenuItem>("show", "&Show window");
+    close = Make<ui::TMenuItem>("close", "Exit");
+    menu->Add(show);
+    menu->Add(close);
+  }
+  ui::TLabel* label;
+  ui::TButton* button;
+  ui::TMemo* memo;
+  ui::TImage* image;
+  ui::TTrackBar* track;
+  ui::TPageControl* pages;
+  ui::TPopupMenu* menu;
+  ui::TMenuItem* show;
+  ui::TMenuItem* close;
 };
 
 class PeersTest : public QtAppTest {
@@ -218,6 +260,38 @@ TEST_F(PeersTest, TypingPassesTheKeyFilterAndTheLengthLimit) {
   }
 }
 
+TEST_F(PeersTest, TypingGoesInAtTheWidgetsCaretOrOverItsSelection) {
+  auto* line = Widget<QLineEdit>(form->edit);  // at most three characters
+  struct Case {
+    const char* name;
+    const char* text;
+    int from, length;  // in the widget's UTF-16 units
+    const char* typed;
+    const char* result;
+    int cursor;
+  };
+  const Case cases[] = {
+      {"at the caret", "12", 1, 0, "3", "132", 2},
+      {"over a selection", "123", 0, 2, "9", "93", 1},
+      {"a full field over a selection", "123", 1, 1, "x", "1x3", 2},
+      {"a full field at the caret", "123", 1, 0, "x", "123", 1},
+      {"after a character outside the first plane", "a\U0001F600b", 3, 1, "x", "a\U0001F600x", 4},
+  };
+  for (const Case& c : cases) {
+    form->edit->SetText(c.text);
+    if (c.length == 0) {
+      line->setCursorPosition(c.from);
+    } else {
+      line->setSelection(c.from, c.length);
+    }
+    QTest::keyClicks(line, c.typed);
+    EXPECT_EQ(form->edit->Text(), c.result) << c.name;
+    EXPECT_EQ(line->text().toStdString(), c.result) << c.name;
+    EXPECT_EQ(line->cursorPosition(), c.cursor) << c.name;
+    EXPECT_FALSE(line->hasSelectedText()) << c.name;
+  }
+}
+
 TEST_F(PeersTest, BackspaceGoesThroughTheFilterAndShortensTheText) {
   form->edit->SetText("12");
   std::vector<char32_t> seen;
@@ -283,6 +357,101 @@ TEST_F(PeersTest, AnErrorInAClickIsShownInTheStandardErrorBox) {
   EXPECT_EQ(title, "Peers");
   // The steps before the error stay done.
   EXPECT_TRUE(Widget<QCheckBox>(form->check)->isChecked());
+}
+
+TEST_F(PeersTest, LooksChangedAfterCreationReachTheWidgets) {
+  auto* look = app->CreateForm<LookForm>();
+  look->Show();
+  Settle();
+  auto* slider = Widget<QSlider>(look->track);
+  auto thumbAcross = [slider] {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.maximum = 10;
+    option.tickPosition = QSlider::TicksBelow;
+    return slider->style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+        .height();
+  };
+  const QImage stopwatch = qtbackend::BuiltInPicture("stopwatch", QSize(32, 32)).toImage();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> shown;
+  };
+  const std::vector<Case> cases = {
+      {"label alignment", [&] { look->label->SetAlignment(ui::TAlignment::taRightJustify); },
+       [&] { return bool(Widget<QLabel>(look->label)->alignment() & Qt::AlignRight); }},
+      {"label word wrap", [&] { look->label->SetWordWrap(true); },
+       [&] { return Widget<QLabel>(look->label)->wordWrap(); }},
+      {"label background", [&] { look->label->SetTransparent(false); },
+       [&] { return Widget(look->label)->autoFillBackground(); }},
+      {"hand cursor", [&] { look->label->SetCursor(ui::TCursor::crHandPoint); },
+       [&] { return Widget(look->label)->cursor().shape() == Qt::PointingHandCursor; }},
+      {"hand cursor over the window", [&] { look->SetCursor(ui::TCursor::crHandPoint); },
+       [&] { return Widget(look)->cursor().shape() == Qt::PointingHandCursor; }},
+      {"default button", [&] { look->button->SetDefault(true); },
+       [&] { return Widget<QPushButton>(look->button)->isDefault(); }},
+      {"read-only memo", [&] { look->memo->SetReadOnly(true); },
+       [&] { return Widget<QPlainTextEdit>(look->memo)->isReadOnly(); }},
+      {"picture", [&] { look->image->SetPicture("stopwatch"); },
+       [&] { return Widget<QLabel>(look->image)->pixmap().toImage() == stopwatch; }},
+      {"thumb length", [&] { look->track->SetThumbLength(10); },
+       [&] { return thumbAcross() == 10; }},
+      {"hot tracking", [&] { look->pages->SetHotTrack(true); },
+       [&] { return Widget<QTabWidget>(look->pages)->tabBar()->testAttribute(Qt::WA_Hover); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.shown()) << c.name << " shown before the change";
+    c.change();
+    EXPECT_TRUE(c.shown()) << c.name;
+  }
+  // Back again: the widgets follow.
+  look->label->SetCursor(ui::TCursor::crDefault);
+  look->label->SetTransparent(true);
+  EXPECT_FALSE(Widget(look->label)->testAttribute(Qt::WA_SetCursor));
+  EXPECT_FALSE(Widget(look->label)->autoFillBackground());
+}
+
+TEST_F(PeersTest, ComboStyleDecidesWhetherItsFieldTakesTyping) {
+  form->combo->SetText("typed");
+  auto* combo = Widget<QComboBox>(form->combo);
+  ASSERT_TRUE(combo->isEditable());
+  form->combo->SetStyle(ui::TComboBoxStyle::csDropDownList);
+  EXPECT_FALSE(combo->isEditable());
+  form->combo->SetStyle(ui::TComboBoxStyle::csDropDown);
+  ASSERT_TRUE(combo->isEditable());
+  EXPECT_EQ(combo->currentText(), "typed");
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), "new");
+  EXPECT_EQ(form->combo->Text(), "new") << "typing into the new field reaches the model";
+}
+
+TEST_F(PeersTest, MenuActionsFollowTheItemsAndRunTheirClicks) {
+  auto* look = app->CreateForm<LookForm>();
+  auto* menu = Widget<QMenu>(look->menu);
+  ASSERT_NE(menu, nullptr);
+  auto texts = [menu] {
+    std::vector<std::string> out;
+    for (QAction* a : menu->actions()) out.push_back(a->text().toStdString());
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"&Show window", "Exit"}));
+  look->show->SetCaption("&Hide window");
+  look->close->SetEnabled(false);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"&Hide window", "Exit"}));
+  EXPECT_TRUE(menu->actions()[0]->isEnabled());
+  EXPECT_FALSE(menu->actions()[1]->isEnabled());
+
+  look->show->OnClick = Record("show");
+  look->menu->OnPopup = Record("popup");
+  look->menu->Popup(200, 150);
+  Settle();
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->pos(), QPoint(200, 150));
+  menu->actions()[0]->trigger();
+  EXPECT_EQ(events, (std::vector<std::string>{"popup", "show"}));
 }
 
 }  // namespace

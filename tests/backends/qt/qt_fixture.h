@@ -17,12 +17,14 @@
 
 class QtAppTest : public ::testing::Test {
  protected:
-  void SetUp() override { app = std::make_unique<ui::TApplication>(platform.ports()); }
+  void SetUp() override {
+    app = std::make_unique<ui::TApplication>(platform.ports(), platform.peers());
+  }
   void TearDown() override { app.reset(); }
 
   template <class W = QWidget>
-  static W* Widget(const ui::TControl* control) {
-    return qobject_cast<W*>(qtbackend::WidgetOf(*control));
+  static W* Widget(const ui::TComponent* component) {
+    return qobject_cast<W*>(qtbackend::WidgetOf(*component));
   }
 
   // Lets queued window-system events (moves, paints) arrive.

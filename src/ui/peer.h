@@ -1,15 +1,13 @@
-// The link between the widget model and a backend's native widgets.
+// The link between the widget model and a backend's native windows, widgets and menus.
 #pragma once
 
 #include <memory>
 
 namespace ui {
+
 class TControl;
 class TForm;
-class TApplication;
-}  // namespace ui
-
-namespace platform {
+class TPopupMenu;
 
 // What changed on a model object; the peer reads the new value from the model.
 enum class Prop {
@@ -18,6 +16,8 @@ enum class Prop {
   Enabled,
   Caption,
   Text,
+  // The caret and the selected characters of an edit.
+  Selection,
   Checked,
   Items,
   ItemIndex,
@@ -30,6 +30,18 @@ enum class Prop {
   WindowState,
   Font,
   Title,
+  Cursor,
+  Alignment,
+  WordWrap,
+  Transparent,
+  Picture,
+  Default,
+  ThumbLength,
+  HotTrack,
+  Style,
+  // A gauge's bar and back colours.
+  Colors,
+  ShowText,
 };
 
 class Peer {
@@ -42,9 +54,11 @@ class PeerFactory {
  public:
   virtual ~PeerFactory() = default;
   // A peer for a top-level form; nullptr when the backend draws nothing.
-  virtual std::unique_ptr<Peer> createFormPeer(ui::TForm& form) = 0;
+  virtual std::unique_ptr<Peer> createFormPeer(TForm& form) = 0;
   // A peer for a control whose parent already has its peer; nullptr for none.
-  virtual std::unique_ptr<Peer> createControlPeer(ui::TControl& control) = 0;
+  virtual std::unique_ptr<Peer> createControlPeer(TControl& control) = 0;
+  // A peer for a popup menu (a MenuPeer); nullptr for none.
+  virtual std::unique_ptr<Peer> createMenuPeer(TPopupMenu& menu) = 0;
 };
 
-}  // namespace platform
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "backends/qt/window_manager.h"
+#include "backends/qt/qt_window_manager.h"
 
 #include <QGuiApplication>
 #include <QScreen>

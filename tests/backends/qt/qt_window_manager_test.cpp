@@ -1,5 +1,5 @@
 // Window-manager operations on a shown form window.
-#include "backends/qt/window_manager.h"
+#include "backends/qt/qt_window_manager.h"
 
 #include <gtest/gtest.h>
 
