@@ -44,18 +44,21 @@ void TForm::SetWindowState(TWindowState state) {
   Notify(platform::Prop::WindowState);
 }
 
+platform::FrameSize TForm::Frame() const {
+  return app_.Platform().windows.frameSize(borderStyle_ == TFormBorderStyle::bsSingle);
+}
+
 int TForm::ClientWidth() const {
-  return Width() - (borderStyle_ == TFormBorderStyle::bsSingle ? kFrameWidth : 0);
+  return Width() - Frame().width;
 }
 
 int TForm::ClientHeight() const {
-  return Height() - (borderStyle_ == TFormBorderStyle::bsSingle ? kFrameHeight : 0);
+  return Height() - Frame().height;
 }
 
 void TForm::SetClientSize(int width, int height) {
-  bool framed = borderStyle_ == TFormBorderStyle::bsSingle;
-  SetBounds(Left(), Top(), width + (framed ? kFrameWidth : 0),
-            height + (framed ? kFrameHeight : 0));
+  const platform::FrameSize frame = Frame();
+  SetBounds(Left(), Top(), width + frame.width, height + frame.height);
 }
 
 platform::WindowHandle TForm::Handle() const {
