@@ -30,6 +30,9 @@ enum class Prop {
   WindowState,
   Font,
   Title,
+  TabStop,
+  // The Tab key's path through the form changed; on a form: the peers of its controls exist.
+  TabOrder,
 };
 
 class Peer {

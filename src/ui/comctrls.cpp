@@ -81,6 +81,12 @@ std::vector<TTabSheet*> TPageControl::Pages() const {
   return pages;
 }
 
+bool TPageControl::ShowsChild(const TControl& child) const {
+  const std::vector<TTabSheet*> pages = Pages();
+  const auto at = std::find(pages.begin(), pages.end(), &child);
+  return at == pages.end() || at - pages.begin() == activePage_;
+}
+
 void TPageControl::SetActivePageIndex(int index) {
   if (index == activePage_) return;
   activePage_ = index;

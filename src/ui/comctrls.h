@@ -85,13 +85,19 @@ class TPageControl : public TControl {
   void SetActivePageIndex(int index);
   bool HotTrack = false;
 
+ protected:
+  bool ShowsChild(const TControl& child) const override;
+
  private:
   int activePage_ = 0;
 };
 
 class TTabSheet : public TControl {
  public:
-  using TControl::TControl;
+  TTabSheet(TForm& owner, std::string name, TControl* parent)
+      : TControl(owner, std::move(name), parent) {
+    SetTabStop(false);
+  }
   ControlKind Kind() const override { return ControlKind::TabSheet; }
   std::string ClassName() const override { return "TTabSheet"; }
 };

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "ui/application.h"
@@ -91,6 +92,20 @@ void TForm::PressEnter() {
   }
 }
 
+TControl* TForm::FindNextControl(const TControl* current, bool goForward, bool checkTabStop) const {
+  std::vector<TControl*> list;
+  GetTabOrderList(list);
+  if (!goForward) std::reverse(list.begin(), list.end());
+  const auto start = std::find(list.begin(), list.end(), current);
+  // From the control after `current`, round to `current` itself.
+  const std::size_t first = start == list.end() ? 0 : start - list.begin() + 1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    TControl* candidate = list[(first + i) % list.size()];
+    if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) return candidate;
+  }
+  return nullptr;
+}
+
 void TForm::CreatePeers(platform::PeerFactory& factory) {
   AttachPeer(factory.createFormPeer(*this));
   for (const auto& c : components_) {
@@ -98,6 +113,7 @@ void TForm::CreatePeers(platform::PeerFactory& factory) {
       control->AttachPeer(factory.createControlPeer(*control));
     }
   }
+  Notify(platform::Prop::TabOrder);
 }
 
 }  // namespace ui

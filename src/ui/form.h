@@ -66,6 +66,11 @@ class TForm : public TControl {
   // The application title changed; a peer that shows it redraws.
   void TitleChanged() { Notify(platform::Prop::Title); }
 
+  // The control that the Tab key moves the focus to from `current` (from the start when it
+  // is null), forward or backward and wrapping around; with `checkTabStop` only tab stops.
+  // nullptr when no control can take the focus.
+  TControl* FindNextControl(const TControl* current, bool goForward, bool checkTabStop) const;
+
   // Gives the form and every control a peer from the backend, parents first.
   void CreatePeers(platform::PeerFactory& factory);
 
