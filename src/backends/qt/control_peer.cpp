@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "backends/qt/form_peer.h"
 #include "backends/qt/widget_style.h"
 #include "ui/form.h"
 
@@ -18,7 +19,9 @@ QWidget* ContainerOf(const ui::TControl& control) {
 }
 
 ControlPeer::ControlPeer(ui::TControl& control, QWidget* widget)
-    : control_(control), widget_(widget) {}
+    : control_(control), widget_(widget), tabStopPolicy_(widget->focusPolicy()) {
+  widget->setObjectName(QString::fromStdString(control.Name()));
+}
 
 ControlPeer::~ControlPeer() {
   delete widget_.data();
@@ -34,7 +37,7 @@ void ControlPeer::syncAll() {
   using platform::Prop;
   for (Prop p : {Prop::Font, Prop::Items, Prop::Range, Prop::Caption, Prop::Text, Prop::ItemIndex,
                  Prop::Position, Prop::Progress, Prop::Checked, Prop::ReadOnly, Prop::ActivePage,
-                 Prop::Enabled, Prop::Bounds, Prop::Visible}) {
+                 Prop::Enabled, Prop::Bounds, Prop::Visible, Prop::TabStop}) {
     changed(p);
   }
 }
@@ -54,8 +57,26 @@ void ControlPeer::apply(platform::Prop what) {
     case platform::Prop::Font:
       ApplyFontAndColor(*widget_, control_, fillsBackground());
       break;
+    case platform::Prop::TabStop:
+      applyTabStop();
+      break;
+    case platform::Prop::TabOrder:
+      if (auto* form = dynamic_cast<QtFormPeer*>(control_.Owner().Peer())) form->applyTabOrder();
+      break;
     default:
       break;
+  }
+}
+
+void ControlPeer::applyTabStop() {
+  if (tabStopPolicy_ == Qt::NoFocus) return;
+  const Qt::FocusPolicy policy = control_.TabStop() ? tabStopPolicy_ : Qt::ClickFocus;
+  widget_->setFocusPolicy(policy);
+  // A widget made of others (a spin box and its edit field) hands its focus to the inner one,
+  // and the Tab key asks that one.
+  for (QWidget* proxy = widget_->focusProxy(); proxy && widget_->isAncestorOf(proxy);
+       proxy = proxy->focusProxy()) {
+    proxy->setFocusPolicy(policy);
   }
 }
 

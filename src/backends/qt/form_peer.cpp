@@ -20,7 +20,9 @@ constexpr std::size_t kMaxPendingMoves = 8;
 class FormWindow final : public QWidget {
  public:
   FormWindow(ui::TForm& form, QtFormPeer& peer)
-      : QWidget(nullptr, Qt::Window), form_(form), peer_(peer) {}
+      : QWidget(nullptr, Qt::Window), form_(form), peer_(peer) {
+    setObjectName(QString::fromStdString(form.Name()));
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -109,6 +111,9 @@ void QtFormPeer::changed(platform::Prop what) {
     case platform::Prop::Font:
       ApplyFontAndColor(*window_, form_, true);
       break;
+    case platform::Prop::TabOrder:
+      applyTabOrder();
+      break;
     default:
       break;
   }
@@ -127,12 +132,33 @@ void QtFormPeer::applyGeometry() {
 void QtFormPeer::applyVisible() {
   if (!form_.Visible()) {
     window_->hide();
-  } else if (form_.WindowState() == ui::TWindowState::wsMinimized) {
+    return;
+  }
+  if (form_.WindowState() == ui::TWindowState::wsMinimized) {
     if (!window_->isMinimized() || !window_->isVisible()) window_->showMinimized();
   } else if (window_->isMinimized()) {
     window_->showNormal();
   } else {
     window_->show();
+  }
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    // A window opens with the focus on its first tab stop.
+    if (ui::TControl* first = form_.FindNextControl(nullptr, true, true)) {
+      if (QWidget* widget = WidgetOf(*first)) widget->setFocus(Qt::TabFocusReason);
+    }
+  }
+}
+
+void QtFormPeer::applyTabOrder() {
+  std::vector<ui::TControl*> path;
+  form_.GetTabOrderList(path);
+  QWidget* previous = nullptr;
+  for (const ui::TControl* control : path) {
+    QWidget* widget = WidgetOf(*control);
+    if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
   }
 }
 
