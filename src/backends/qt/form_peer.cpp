@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "backends/qt/widget_style.h"
@@ -120,13 +122,28 @@ void QtFormPeer::changed(platform::Prop what) {
 }
 
 void QtFormPeer::applyGeometry() {
-  // The model's size is the outer size; the window system draws the frame around the client.
-  window_->setFixedSize(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
-  const QPoint target(form_.Left(), form_.Top());
-  if (window_->pos() == target) return;
+  // The model's size is the outer size of its own frame; the window manager draws a frame of
+  // its choice around the client area, and the model's place is that of the client area, so
+  // a frame that comes or goes with the border style never moves the contents.
+  const QSize size(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+  window_->setFixedSize(size);
+  const QPoint target = onScreen(QPoint(form_.Left(), form_.Top()));
+  if (window_->geometry().topLeft() == target) return;
   pendingMoves_.push_back(target);
   if (pendingMoves_.size() > kMaxPendingMoves) pendingMoves_.pop_front();
-  window_->move(target);
+  window_->setGeometry(QRect(target, size));
+}
+
+QPoint QtFormPeer::onScreen(QPoint client) const {
+  // The frame stays on the screen: a framed window asked into the corner shows its title bar.
+  // The frame is known once the window manager has drawn it; a borderless window has none,
+  // whatever the window manager last said.
+  const QWindow* native = window_->windowHandle();
+  if (form_.BorderStyle() == ui::TFormBorderStyle::bsNone || !native) return client;
+  const QMargins frame = native->frameMargins();
+  const QRect area = window_->screen()->availableGeometry();
+  return {std::max(client.x(), area.left() + frame.left()),
+          std::max(client.y(), area.top() + frame.top())};
 }
 
 void QtFormPeer::applyVisible() {
@@ -185,13 +202,13 @@ void QtFormPeer::applyTitle() {
 }
 
 void QtFormPeer::windowMoved() {
-  const QPoint at = window_->pos();
+  const QPoint at = window_->geometry().topLeft();
   if (auto it = std::find(pendingMoves_.begin(), pendingMoves_.end(), at);
       it != pendingMoves_.end()) {
     pendingMoves_.erase(pendingMoves_.begin(), it + 1);
     return;
   }
-  if (at == QPoint(form_.Left(), form_.Top())) return;
+  if (at == onScreen(QPoint(form_.Left(), form_.Top()))) return;
   form_.Application().HandleEvent(
       [&] { form_.SetBounds(at.x(), at.y(), form_.Width(), form_.Height()); });
 }

@@ -33,6 +33,8 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
 
  private:
   void applyGeometry();
+  // Where the client area goes for the model's place.
+  QPoint onScreen(QPoint client) const;
   void applyVisible();
   void applyFlags();
   void applyTitle();
