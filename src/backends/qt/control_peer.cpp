@@ -70,14 +70,8 @@ void ControlPeer::apply(platform::Prop what) {
 
 void ControlPeer::applyTabStop() {
   if (tabStopPolicy_ == Qt::NoFocus) return;
-  const Qt::FocusPolicy policy = control_.TabStop() ? tabStopPolicy_ : Qt::ClickFocus;
-  widget_->setFocusPolicy(policy);
-  // A widget made of others (a spin box and its edit field) hands its focus to the inner one,
-  // and the Tab key asks that one.
-  for (QWidget* proxy = widget_->focusProxy(); proxy && widget_->isAncestorOf(proxy);
-       proxy = proxy->focusProxy()) {
-    proxy->setFocusPolicy(policy);
-  }
+  // Qt passes the policy on to the part that takes the focus for the widget (a tab bar).
+  widget_->setFocusPolicy(control_.TabStop() ? tabStopPolicy_ : Qt::ClickFocus);
 }
 
 void ControlPeer::userInput(const std::function<void()>& input, platform::Prop resync) {

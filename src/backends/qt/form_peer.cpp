@@ -1,6 +1,7 @@
 #include "backends/qt/form_peer.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -141,7 +142,8 @@ QPoint QtFormPeer::onScreen(QPoint client) const {
   const QWindow* native = window_->windowHandle();
   if (form_.BorderStyle() == ui::TFormBorderStyle::bsNone || !native) return client;
   const QMargins frame = native->frameMargins();
-  const QRect area = window_->screen()->availableGeometry();
+  const QScreen* screen = QGuiApplication::screenAt(client);
+  const QRect area = (screen ? screen : window_->screen())->availableGeometry();
   return {std::max(client.x(), area.left() + frame.left()),
           std::max(client.y(), area.top() + frame.top())};
 }

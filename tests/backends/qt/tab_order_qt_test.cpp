@@ -139,9 +139,10 @@ TEST_F(TabOrderQtTest, PathFollowsLaterChangesOfTabOrderAndTabStop) {
   form->standard->SetTabStop(false);
   form->options->SetTabStop(true);
   form->pages->SetActivePageIndex(1);
-  form->count->SetEnabled(false);
+  form->count->SetTabStop(false);
+  form->pages->SetTabStop(false);  // its tab bar takes the focus for it
   Widget(form->minutes)->setFocus();
-  EXPECT_EQ(Path(7), "seconds durations pages onPage2 options start minutes");
+  EXPECT_EQ(Path(6), "seconds durations onPage2 options start minutes");
 }
 
 TEST_F(TabOrderQtTest, AControlThatIsNoTabStopTakesTheFocusByAClickOnly) {
