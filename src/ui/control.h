@@ -125,8 +125,8 @@ class TControl : public TComponent {
   void SetTabStop(bool v);
   // The control's place in the Tab key's path among its parent's windowed children, from 0;
   // the creation order until changed. Setting it moves the control there, clamped to the
-  // siblings, and the siblings behind it move up one. -1 for a control without a parent or
-  // one drawn on its parent.
+  // siblings' range; the others keep their order and are numbered afresh. -1 for a control
+  // without a parent or one drawn on its parent.
   int TabOrder() const;
   void SetTabOrder(int v);
   // Every windowed control inside this one, depth first in tab order: each container comes
