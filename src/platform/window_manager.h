@@ -16,6 +16,11 @@ constexpr unsigned kSwpNoSize = 0x01;
 constexpr unsigned kSwpNoMove = 0x02;
 constexpr unsigned kSwpNoActivate = 0x10;
 
+// The extra outer size that a window's frame adds around its client area.
+struct FrameSize {
+  int width = 0, height = 0;
+};
+
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
 };
@@ -33,6 +38,9 @@ class WindowManager {
                             int cy, unsigned flags) = 0;
   // The desktop area not covered by docked bars.
   virtual Rect workArea() = 0;
+  // The frame of a fixed single border with its title bar, as the outer size exceeds the
+  // client size; nothing for a borderless window.
+  virtual FrameSize frameSize(bool framed) = 0;
 };
 
 }  // namespace platform

@@ -111,6 +111,12 @@ void TPageControl::SetHotTrack(bool v) {
   Notify(Prop::HotTrack);
 }
 
+bool TPageControl::ShowsChild(const TControl& child) const {
+  const std::vector<TTabSheet*> pages = Pages();
+  const auto at = std::find(pages.begin(), pages.end(), &child);
+  return at == pages.end() || at - pages.begin() == activePage_;
+}
+
 void TPageControl::SetActivePageIndex(int index) {
   if (index == activePage_) return;
   activePage_ = index;

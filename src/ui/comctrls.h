@@ -97,6 +97,9 @@ class TPageControl : public TControl {
   bool HotTrack() const { return hotTrack_; }
   void SetHotTrack(bool v);
 
+ protected:
+  bool ShowsChild(const TControl& child) const override;
+
  private:
   int activePage_ = 0;
   bool hotTrack_ = false;
@@ -104,7 +107,10 @@ class TPageControl : public TControl {
 
 class TTabSheet : public TControl {
  public:
-  using TControl::TControl;
+  TTabSheet(TForm& owner, std::string name, TControl* parent)
+      : TControl(owner, std::move(name), parent) {
+    SetTabStop(false);
+  }
   ControlKind Kind() const override { return ControlKind::TabSheet; }
   std::string ClassName() const override { return "TTabSheet"; }
 };

@@ -114,7 +114,7 @@ class TControl : public TComponent {
   void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Visible itself and every parent up to the form.
+  // Visible itself and every parent up to the form, and not on a page that is not shown.
   bool Showing() const;
 
   bool Enabled() const { return enabled_; }
@@ -130,14 +130,33 @@ class TControl : public TComponent {
   void SetColor(TColor c);
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor c);
+  // Whether the Tab key stops at the control; one that is not a tab stop takes the focus
+  // only by a click.
   bool TabStop() const { return tabStop_; }
-  void SetTabStop(bool v) { tabStop_ = v; }
+  void SetTabStop(bool v);
+  // The control's place in the Tab key's path among its parent's windowed children, from 0;
+  // the creation order until changed. Setting it moves the control there, clamped to the
+  // siblings' range; the others keep their order and are numbered afresh. -1 for a control
+  // without a parent or one drawn on its parent.
+  int TabOrder() const;
+  void SetTabOrder(int v);
+  // Every windowed control inside this one, depth first in tab order: each container comes
+  // right before its own children.
+  void GetTabOrderList(std::vector<TControl*>& list) const;
+  // Has a window of its own, so it can take the focus and has a tab order. Labels, images,
+  // bevels and gauges are drawn on their parent.
+  bool Windowed() const;
+  // Could take the focus now: windowed, showing and enabled up to the form.
+  bool CanFocus() const;
 
   TNotifyEvent OnClick;
   // Runs the click handler, exactly as a user's click would.
   virtual void Click();
 
  protected:
+  // Whether a child is shown while the container itself is: a page control shows only its
+  // active page.
+  virtual bool ShowsChild(const TControl&) const { return true; }
   // Sets the window text; returns true when it changed. The peer hears of it.
   bool SetTextValue(const std::string& v);
   std::string text_;
@@ -145,6 +164,9 @@ class TControl : public TComponent {
  private:
   TControl* parent_;
   std::vector<TControl*> children_;
+  // The children in the Tab key's order; the ones that are not windowed keep a place here but
+  // are not counted.
+  std::vector<TControl*> tabList_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "ui/application.h"
@@ -45,18 +46,21 @@ void TForm::SetWindowState(TWindowState state) {
   Notify(Prop::WindowState);
 }
 
+platform::FrameSize TForm::Frame() const {
+  return app_.Platform().windows.frameSize(borderStyle_ == TFormBorderStyle::bsSingle);
+}
+
 int TForm::ClientWidth() const {
-  return Width() - (borderStyle_ == TFormBorderStyle::bsSingle ? kFrameWidth : 0);
+  return Width() - Frame().width;
 }
 
 int TForm::ClientHeight() const {
-  return Height() - (borderStyle_ == TFormBorderStyle::bsSingle ? kFrameHeight : 0);
+  return Height() - Frame().height;
 }
 
 void TForm::SetClientSize(int width, int height) {
-  bool framed = borderStyle_ == TFormBorderStyle::bsSingle;
-  SetBounds(Left(), Top(), width + (framed ? kFrameWidth : 0),
-            height + (framed ? kFrameHeight : 0));
+  const platform::FrameSize frame = Frame();
+  SetBounds(Left(), Top(), width + frame.width, height + frame.height);
 }
 
 platform::WindowHandle TForm::Handle() const {
@@ -89,6 +93,20 @@ void TForm::PressEnter() {
   }
 }
 
+TControl* TForm::FindNextControl(const TControl* current, bool goForward, bool checkTabStop) const {
+  std::vector<TControl*> list;
+  GetTabOrderList(list);
+  if (!goForward) std::reverse(list.begin(), list.end());
+  const auto start = std::find(list.begin(), list.end(), current);
+  // From the control after `current`, round to `current` itself.
+  const std::size_t first = start == list.end() ? 0 : start - list.begin() + 1;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    TControl* candidate = list[(first + i) % list.size()];
+    if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) return candidate;
+  }
+  return nullptr;
+}
+
 void TForm::CreatePeers(PeerFactory& factory) {
   AttachPeer(factory.createFormPeer(*this));
   for (const auto& c : components_) {
@@ -98,6 +116,7 @@ void TForm::CreatePeers(PeerFactory& factory) {
       menu->AttachPeer(factory.createMenuPeer(*menu));
     }
   }
+  Notify(Prop::TabOrder);
 }
 
 }  // namespace ui

@@ -27,10 +27,6 @@ class FormPeer : public Peer {
 // with Make().
 class TForm : public TControl {
  public:
-  // Frame of a single border: 3 pixels each side and a 19-pixel title bar.
-  static constexpr int kFrameWidth = 6;
-  static constexpr int kFrameHeight = 25;
-
   TForm(TApplication& app, std::string name);
   ~TForm() override;
   ControlKind Kind() const override { return ControlKind::Form; }
@@ -52,7 +48,8 @@ class TForm : public TControl {
   void SetBorderStyle(TFormBorderStyle style);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
-  // Client size follows from the outer size and the frame of the border style.
+  // Client size follows from the outer size and the frame that the window manager gives the
+  // border style.
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
@@ -68,6 +65,11 @@ class TForm : public TControl {
   void PressEnter();
   // The application title changed; a peer that shows it redraws.
   void TitleChanged() { Notify(Prop::Title); }
+
+  // The control that the Tab key moves the focus to from `current` (from the start when it
+  // is null), forward or backward and wrapping around; with `checkTabStop` only tab stops.
+  // nullptr when no control can take the focus.
+  TControl* FindNextControl(const TControl* current, bool goForward, bool checkTabStop) const;
 
   // Gives the form, every control (parents first) and every popup menu a peer from the
   // backend.
@@ -87,6 +89,8 @@ class TForm : public TControl {
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSingle;
   TWindowState windowState_ = TWindowState::wsNormal;
   platform::WindowHandle fallbackHandle_;
+
+  platform::FrameSize Frame() const;
 };
 
 }  // namespace ui

@@ -42,6 +42,9 @@ enum class Prop {
   // A gauge's bar and back colours.
   Colors,
   ShowText,
+  TabStop,
+  // The Tab key's path through the form changed; on a form: the peers of its controls exist.
+  TabOrder,
 };
 
 class Peer {

@@ -192,7 +192,10 @@ class TMemo : public TControl {
 
 class TGroupBox : public TControl {
  public:
-  using TControl::TControl;
+  TGroupBox(TForm& owner, std::string name, TControl* parent)
+      : TControl(owner, std::move(name), parent) {
+    SetTabStop(false);
+  }
   ControlKind Kind() const override { return ControlKind::GroupBox; }
   std::string ClassName() const override { return "TGroupBox"; }
 };

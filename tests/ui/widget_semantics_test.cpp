@@ -392,13 +392,24 @@ TEST_F(WidgetTest, PopupRunsItsHandlerFirstThenShowsTheItemsWhereAsked) {
   EXPECT_EQ(sim.popups[0].captions, (std::vector<std::string>{"Hide window", "Exit"}));
 }
 
-TEST_F(WidgetTest, FormClientSizeFollowsTheBorderStyle) {
-  form->SetClientSize(242, 122);
-  EXPECT_EQ(form->Width(), 248);
-  EXPECT_EQ(form->Height(), 147);
-  form->SetBorderStyle(ui::TFormBorderStyle::bsNone);
-  EXPECT_EQ(form->ClientWidth(), 248);
-  EXPECT_EQ(form->ClientHeight(), 147);
+TEST_F(WidgetTest, FormClientSizeFollowsTheBorderStyleAndTheWindowManagersFrame) {
+  struct Case {
+    platform::FrameSize frame;
+    int outerWidth, outerHeight;
+  };
+  // The classic frame, and one of a desktop theme with thicker borders.
+  for (const Case& c : {Case{{6, 25}, 248, 147}, Case{{16, 39}, 258, 161}}) {
+    sim.frame = c.frame;
+    form->SetBorderStyle(ui::TFormBorderStyle::bsSingle);
+    form->SetClientSize(242, 122);
+    EXPECT_EQ(form->Width(), c.outerWidth);
+    EXPECT_EQ(form->Height(), c.outerHeight);
+    EXPECT_EQ(form->ClientWidth(), 242);
+    EXPECT_EQ(form->ClientHeight(), 122);
+    form->SetBorderStyle(ui::TFormBorderStyle::bsNone);
+    EXPECT_EQ(form->ClientWidth(), c.outerWidth);
+    EXPECT_EQ(form->ClientHeight(), c.outerHeight);
+  }
 }
 
 }  // namespace

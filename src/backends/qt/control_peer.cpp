@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "backends/qt/form_peer.h"
 #include "backends/qt/widget_style.h"
 #include "ui/form.h"
 
@@ -18,7 +19,9 @@ QWidget* ContainerOf(const ui::TControl& control) {
 }
 
 ControlPeer::ControlPeer(ui::TControl& control, QWidget* widget)
-    : control_(control), widget_(widget) {}
+    : control_(control), widget_(widget), tabStopPolicy_(widget->focusPolicy()) {
+  widget->setObjectName(QString::fromStdString(control.Name()));
+}
 
 ControlPeer::~ControlPeer() {
   delete widget_.data();
@@ -38,7 +41,8 @@ void ControlPeer::syncAll() {
         Prop::Range,    Prop::Caption,  Prop::Text,        Prop::ItemIndex,   Prop::Position,
         Prop::Progress, Prop::Checked,  Prop::ReadOnly,    Prop::ActivePage,  Prop::Alignment,
         Prop::WordWrap, Prop::Picture,  Prop::Default,     Prop::ThumbLength, Prop::HotTrack,
-        Prop::Colors,   Prop::ShowText, Prop::Enabled,     Prop::Bounds,      Prop::Visible}) {
+        Prop::Colors,   Prop::ShowText, Prop::Enabled,     Prop::Bounds,      Prop::Visible,
+        Prop::TabStop}) {
     changed(p);
   }
 }
@@ -62,9 +66,21 @@ void ControlPeer::apply(ui::Prop what) {
     case ui::Prop::Cursor:
       ApplyCursor(*widget_, control_.Cursor());
       break;
+    case ui::Prop::TabStop:
+      applyTabStop();
+      break;
+    case ui::Prop::TabOrder:
+      if (auto* form = dynamic_cast<QtFormPeer*>(control_.Owner().Peer())) form->applyTabOrder();
+      break;
     default:
       break;
   }
+}
+
+void ControlPeer::applyTabStop() {
+  if (tabStopPolicy_ == Qt::NoFocus) return;
+  // Qt passes the policy on to the part that takes the focus for the widget (a tab bar).
+  widget_->setFocusPolicy(control_.TabStop() ? tabStopPolicy_ : Qt::ClickFocus);
 }
 
 void ControlPeer::userInput(const std::function<void()>& input, ui::Prop resync) {

@@ -36,8 +36,13 @@ class ControlPeer : public ui::Peer, public NativePeer {
   ui::TControl& control() const { return control_; }
 
  private:
+  void applyTabStop();
+
   ui::TControl& control_;
   QPointer<QWidget> widget_;
+  // How the widget takes the focus as a tab stop; a control that is not one takes it only by
+  // a click.
+  Qt::FocusPolicy tabStopPolicy_;
 };
 
 }  // namespace qtbackend

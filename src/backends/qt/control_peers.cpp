@@ -440,7 +440,9 @@ class TabSheetPeer final : public ControlPeer {
       ControlPeer::apply(what);
       return;
     }
-    if (what == Prop::Font || what == Prop::Enabled) ControlPeer::apply(what);
+    if (what == Prop::Font || what == Prop::Enabled || what == Prop::TabOrder) {
+      ControlPeer::apply(what);
+    }
     if (what == Prop::Caption) {
       // Tab captions take accelerator marks like buttons do.
       tabs_->setTabText(tabs_->indexOf(widget()), ToQt(sheet_.Caption()));

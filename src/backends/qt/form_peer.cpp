@@ -1,8 +1,11 @@
 #include "backends/qt/form_peer.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "backends/qt/widget_style.h"
@@ -20,7 +23,9 @@ constexpr std::size_t kMaxPendingMoves = 8;
 class FormWindow final : public QWidget {
  public:
   FormWindow(ui::TForm& form, QtFormPeer& peer)
-      : QWidget(nullptr, Qt::Window), form_(form), peer_(peer) {}
+      : QWidget(nullptr, Qt::Window), form_(form), peer_(peer) {
+    setObjectName(QString::fromStdString(form.Name()));
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -113,30 +118,70 @@ void QtFormPeer::changed(ui::Prop what) {
     case ui::Prop::Cursor:
       ApplyCursor(*window_, form_.Cursor());
       break;
+    case ui::Prop::TabOrder:
+      applyTabOrder();
+      break;
     default:
       break;
   }
 }
 
 void QtFormPeer::applyGeometry() {
-  // The model's size is the outer size; the window system draws the frame around the client.
-  window_->setFixedSize(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
-  const QPoint target(form_.Left(), form_.Top());
-  if (window_->pos() == target) return;
+  // The model's size is the outer size of its own frame; the window manager draws a frame of
+  // its choice around the client area, and the model's place is that of the client area, so
+  // a frame that comes or goes with the border style never moves the contents.
+  const QSize size(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+  window_->setFixedSize(size);
+  const QPoint target = onScreen(QPoint(form_.Left(), form_.Top()));
+  if (window_->geometry().topLeft() == target) return;
   pendingMoves_.push_back(target);
   if (pendingMoves_.size() > kMaxPendingMoves) pendingMoves_.pop_front();
-  window_->move(target);
+  window_->setGeometry(QRect(target, size));
+}
+
+QPoint QtFormPeer::onScreen(QPoint client) const {
+  // The frame stays on the screen: a framed window asked into the corner shows its title bar.
+  // The frame is known once the window manager has drawn it; a borderless window has none,
+  // whatever the window manager last said.
+  const QWindow* native = window_->windowHandle();
+  if (form_.BorderStyle() == ui::TFormBorderStyle::bsNone || !native) return client;
+  const QMargins frame = native->frameMargins();
+  const QScreen* screen = QGuiApplication::screenAt(client);
+  const QRect area = (screen ? screen : window_->screen())->availableGeometry();
+  return {std::max(client.x(), area.left() + frame.left()),
+          std::max(client.y(), area.top() + frame.top())};
 }
 
 void QtFormPeer::applyVisible() {
   if (!form_.Visible()) {
     window_->hide();
-  } else if (form_.WindowState() == ui::TWindowState::wsMinimized) {
+    return;
+  }
+  if (form_.WindowState() == ui::TWindowState::wsMinimized) {
     if (!window_->isMinimized() || !window_->isVisible()) window_->showMinimized();
   } else if (window_->isMinimized()) {
     window_->showNormal();
   } else {
     window_->show();
+  }
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    // A window opens with the focus on its first tab stop.
+    if (ui::TControl* first = form_.FindNextControl(nullptr, true, true)) {
+      if (QWidget* widget = WidgetOf(*first)) widget->setFocus(Qt::TabFocusReason);
+    }
+  }
+}
+
+void QtFormPeer::applyTabOrder() {
+  std::vector<ui::TControl*> path;
+  form_.GetTabOrderList(path);
+  QWidget* previous = nullptr;
+  for (const ui::TControl* control : path) {
+    QWidget* widget = WidgetOf(*control);
+    if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
   }
 }
 
@@ -163,13 +208,13 @@ void QtFormPeer::applyTitle() {
 }
 
 void QtFormPeer::windowMoved() {
-  const QPoint at = window_->pos();
+  const QPoint at = window_->geometry().topLeft();
   if (auto it = std::find(pendingMoves_.begin(), pendingMoves_.end(), at);
       it != pendingMoves_.end()) {
     pendingMoves_.erase(pendingMoves_.begin(), it + 1);
     return;
   }
-  if (at == QPoint(form_.Left(), form_.Top())) return;
+  if (at == onScreen(QPoint(form_.Left(), form_.Top()))) return;
   form_.Application().HandleEvent(
       [&] { form_.SetBounds(at.x(), at.y(), form_.Width(), form_.Height()); });
 }

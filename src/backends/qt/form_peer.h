@@ -28,9 +28,13 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   // The window moved; reports a move that the model did not ask for.
   void windowMoved();
   void windowStateChanged();
+  // Links the widgets of the controls in the form's Tab path.
+  void applyTabOrder();
 
  private:
   void applyGeometry();
+  // Where the client area goes for the model's place.
+  QPoint onScreen(QPoint client) const;
   void applyVisible();
   void applyFlags();
   void applyTitle();
@@ -39,6 +43,7 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   QtWindowManager& windows_;
   QPointer<FormWindow> window_;
   platform::WindowHandle handle_ = 0;
+  bool shownBefore_ = false;
   // Places asked of the window manager whose move notices have not come back yet.
   std::deque<QPoint> pendingMoves_;
 };

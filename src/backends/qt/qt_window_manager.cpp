@@ -7,6 +7,12 @@
 
 namespace qtbackend {
 
+namespace {
+// The sizes the application's outer window sizes are made for: a 3-pixel border on each side
+// and a 19-pixel title bar. The window manager draws its own frame around the client area.
+constexpr platform::FrameSize kSingleBorderFrame{6, 25};
+}  // namespace
+
 void SetTopLevelFlags(QWidget& window, Qt::WindowFlags flags) {
   if (window.windowFlags() == flags) return;
   if (QWindow* native = window.windowHandle(); native && window.isVisible()) {
@@ -76,6 +82,10 @@ platform::Rect QtWindowManager::workArea() {
   if (!screen) return {};
   const QRect r = screen->availableGeometry();
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+platform::FrameSize QtWindowManager::frameSize(bool framed) {
+  return framed ? kSingleBorderFrame : platform::FrameSize{};
 }
 
 }  // namespace qtbackend

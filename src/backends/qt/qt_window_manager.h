@@ -31,6 +31,7 @@ class QtWindowManager : public platform::WindowManager {
   void setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter, int x, int y,
                     int cx, int cy, unsigned flags) override;
   platform::Rect workArea() override;
+  platform::FrameSize frameSize(bool framed) override;
 
  private:
   struct Record {

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <memory>
 
-#include "backends/qt/ui_thread_calls.h"
 #include "backends/qt/qt_window_manager.h"
+#include "backends/qt/ui_thread_calls.h"
 #include "platform/threads.h"
 
 namespace qtbackend {

@@ -69,6 +69,8 @@ class SimPlatform : public platform::Clock,
   std::vector<std::string> windowCalls;
   WindowState window(platform::WindowHandle h) const;
   platform::Rect area{0, 0, 1024, 738};
+  // The frame of a single border: 3 pixels each side and a 19-pixel title bar.
+  platform::FrameSize frame{6, 25};
 
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
@@ -99,6 +101,9 @@ class SimPlatform : public platform::Clock,
   void setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter, int x, int y,
                     int cx, int cy, unsigned flags) override;
   platform::Rect workArea() override { return area; }
+  platform::FrameSize frameSize(bool framed) override {
+    return framed ? frame : platform::FrameSize{};
+  }
   // platform::Environment
   std::string executablePath() override { return exePath; }
   std::string pathSeparators() override { return separators; }

@@ -1,0 +1,149 @@
+# A private X session for the end-to-end scripts, sourced by them: a virtual display, a D-Bus
+# session bus of its own, and optionally a window manager. Nothing of the user's session is
+# used: every process is started here and ended on exit, and the program sees a fresh home.
+#
+#   source x_session.sh; start_session none|openbox
+
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$WORK"/*.log; do
+    [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+# Polls a command until it succeeds, for at most $1 seconds.
+wait_for() {
+  local limit=$1
+  shift
+  local until=$((SECONDS + limit))
+  until "$@"; do
+    ((SECONDS < until)) || return 1
+    sleep 0.1
+  done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts the display, the bus and the window manager ("none" or "openbox").
+start_session() {
+  WM=$1
+  # The X server picks a free display itself and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  PIDS+=($!)
+  wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+
+  mkdir -p "$WORK/home" "$WORK/run" "$WORK/app"
+  chmod 700 "$WORK/run"
+  export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+  unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
+
+  # A session bus of our own that starts no services; the system bus is out of reach.
+  cat >"$WORK/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$WORK/run</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$WORK/bus.conf" --nofork --nopidfile --print-address=4 \
+    4>"$WORK/bus" >"$WORK/dbus.log" 2>&1 &
+  PIDS+=($!)
+  wait_for 10 test -s "$WORK/bus" || fail "the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
+  export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$WORK/run/no-system-bus"
+
+  case $WM in
+    none) ;;
+    openbox)
+      openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+      PIDS+=($!)
+      # A window mapped while the window manager still starts is never shown.
+      wait_for 10 wm_running || fail "openbox did not take the display"
+      ;;
+    *) fail "unknown window manager '$WM'" ;;
+  esac
+}
+
+# Starts a program under the given name, in a directory of its own.
+start_as() {
+  cp "$1" "$WORK/app/$2"
+  "$WORK/app/$2" >"$WORK/$2.log" 2>&1 &
+  PIDS+=($!)
+}
+
+# Prints the id of the shown window with exactly this title, once there is one.
+find_window() {
+  timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+# Gives the window the keyboard: through the window manager when there is one.
+focus_window() {
+  if [[ $WM == none ]]; then
+    xdotool windowfocus --sync "$1"
+  else
+    xdotool windowactivate --sync "$1"
+  fi
+}
+
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+# The upper-left corner of the client area on the screen.
+client_pos() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    END {print x "," y}'
+}
+# The frame that the window manager draws: left, right, top, bottom; 0,0,0,0 for none.
+frame_extents() {
+  local e
+  e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  echo "${e:-0,0,0,0}"
+}
+# The upper-left corner of the window with its frame.
+outer_pos() {
+  local x y l r t b
+  IFS=, read -r x y <<<"$(client_pos "$1")"
+  IFS=, read -r l r t b <<<"$(frame_extents "$1")"
+  echo "$((x - l)),$((y - t))"
+}
+# Whether the window asks to go without decorations (_MOTIF_WM_HINTS: flags, functions,
+# decorations, ...: the decorations flag set and no decorations).
+undecorated() {
+  local hints flags decorations
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r flags _ decorations _ <<<"$hints"
+  [[ -n $hints ]] && (((flags & 2) && decorations == 0))
+}
+window_name() { xdotool getwindowname "$1" 2>/dev/null; }
+is_size() { [[ $(client_size "$1") == "$2" ]]; }
+is_at() { [[ $(client_pos "$1") == "$2" ]]; }
+is_short() {
+  local s
+  s=$(client_size "$1")
+  ((${s#*x} < 60))
+}
+name_matches() { [[ $(window_name "$1") =~ $2 ]]; }
+
+# Clicks at client coordinates of the window.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool click 1
+  sleep 0.2
+}
