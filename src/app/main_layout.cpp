@@ -324,8 +324,32 @@ const std::vector<Row>& Inventory() {
   return rows;
 }
 
+// The Tab key's order among the children of one parent, where the creation order above is not
+// the order in which a user reads the window: rows first, top to bottom, then left to right.
+const std::vector<std::vector<const char*>>& TabChains() {
+  static const std::vector<std::vector<const char*>> chains = {
+      {"timerlist", "timergbx", "alramgbx", "secondgbx", "timerstopbtn", "optionsbtn",
+       "settingspgs"},
+      {"timerstandchk", "timertimelist", "timercustchk", "timerhhedt", "timermmedt", "timerssedt",
+       "timerstartbtn"},
+      {"alarmhhedt", "alarmmmedt", "alarmamlist", "alarmstartbtn", "alarmstopbtn"},
+      {"secondhhedt", "secondmmedt", "secondssedt", "secondmsedt", "secondstartbtn",
+       "secondstopbtn"},
+      {"events1chk", "events1edt", "events2chk", "events1gbx", "events2gbx", "events6chk"},
+      {"events1rbt", "events1spe", "events2rbt", "events2edt", "events1btn"},
+      {"p3langgbx", "p3chk1gbx", "p3btn1gbx", "about3btn"},
+  };
+  return chains;
+}
+
 }  // namespace
 
 void CreateMainComponents(ui::TForm& form, MainComponents& components) {
   for (const Row& row : Inventory()) row.make(form, components);
+  for (const auto& chain : TabChains()) {
+    int order = 0;
+    for (const char* name : chain) {
+      static_cast<ui::TControl*>(form.FindComponent(name))->SetTabOrder(order++);
+    }
+  }
 }

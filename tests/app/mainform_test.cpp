@@ -228,4 +228,33 @@ TEST_F(MainFormLayoutTest, DigitFieldsOfBothModesTakeTwoDigitsAtMost) {
   EXPECT_TRUE(sim.messageBoxes.empty());
 }
 
+// The Tab key walks the shown controls row by row, skipping the mode list and the options
+// button, which are no tab stops.
+TEST_F(MainFormLayoutTest, TabWalksTheShownControlsInReadingOrder) {
+  auto path = [this] {
+    std::vector<std::string> names;
+    const ui::TControl* first = form->FindNextControl(nullptr, true, true);
+    for (const ui::TControl* at = first; at;) {
+      names.push_back(at->Name());
+      at = form->FindNextControl(at, true, true);
+      if (at == first) break;
+    }
+    return names;
+  };
+  EXPECT_EQ(path(),
+            (std::vector<std::string>{"timerstandchk", "timertimelist", "timercustchk",
+                                      "timerhhedt", "timermmedt", "timerssedt", "timerstartbtn"}));
+  UserClick(form->timerstartbtn);
+  EXPECT_EQ(path(), (std::vector<std::string>{"timerstopbtn"}));
+  UserClick(form->timerstopbtn);
+  form->settingspgs->Show();  // the panel on its first page, the finish actions
+  EXPECT_EQ(path(),
+            (std::vector<std::string>{
+                "timerstandchk", "timertimelist", "timercustchk", "timerhhedt", "timermmedt",
+                "timerssedt",    "timerstartbtn", "settingspgs",  "events1chk", "events1edt",
+                "events2chk",    "events1rbt",    "events1spe",   "events2rbt", "events2edt",
+                "events1btn",    "events3chk",    "events3edt",   "events2btn", "events4chk",
+                "events5chk",    "events6chk"}));
+}
+
 }  // namespace

@@ -23,8 +23,8 @@ WID=$(find_window Horalix) || true
 wait_for 5 has_frame "$WID" "${FRAME[$WM]}" ||
   fail "main window's frame is $(frame_extents "$WID"), not ${FRAME[$WM]}"
 wait_for 3 is_at "$WID" 315,122 ||
-  fail "main window's client area is at $(client_pos "$WID"), not 315,122"
-echo "ok: the client area stands at 315,122, the frame ${FRAME[$WM]} around it at $(outer_pos "$WID")"
+  fail "main window's frame is at $(outer_pos "$WID"), not 315,122"
+echo "ok: the frame ${FRAME[$WM]} stands at 315,122, the client area inside it at $(client_pos "$WID")"
 focus_window "$WID" || fail "cannot focus the main window"
 
 # The group box timergbx sits at 1,20; its controls are placed relative to it.
@@ -41,11 +41,11 @@ name=$(window_name "$WID")
 frame_in_corner() { [[ $(outer_pos "$1") == 0,0 ]]; }
 wait_for 3 frame_in_corner "$WID" ||
   fail "the framed bar is at $(outer_pos "$WID") with its frame $(frame_extents "$WID"), not at 0,0"
-echo "ok: the framed bar shows its frame in the corner: client area at $(client_pos "$WID")"
+echo "ok: the framed bar stands with its frame in the corner: client area at $(client_pos "$WID")"
 
 wait_for 8 is_size "$WID" 242x122 || fail "window did not come back: $(client_size "$WID")"
 wait_for 3 name_matches "$WID" '^Horalix$' || fail "title did not come back: '$(window_name "$WID")'"
-wait_for 3 is_at "$WID" 315,122 || fail "window came back at $(client_pos "$WID"), not 315,122"
+wait_for 3 is_at "$WID" 315,122 || fail "window came back at $(outer_pos "$WID"), not 315,122"
 echo "ok: countdown of 2 s ran as the bar window and came back to its place"
 
 # --- setup role ----------------------------------------------------------------------------

@@ -22,7 +22,7 @@ WID=$(find_window Horalix) || true
 [[ -n $WID ]] || fail "no window named 'Horalix' appeared"
 wait_for 5 has_frame "$WID" "${FRAME[$WM]}" ||
   fail "main window's frame is $(frame_extents "$WID"), not ${FRAME[$WM]}"
-wait_for 3 is_at "$WID" 315,122 || fail "main window's client area is at $(client_pos "$WID")"
+wait_for 3 is_at "$WID" 315,122 || fail "main window's frame is at $(outer_pos "$WID")"
 
 # --- the Tab key ---------------------------------------------------------------------------
 read -r -a TAB_PATH <<<"$(sed -n 's/^tab-path://p' "$LOG")"
@@ -60,7 +60,7 @@ undecorated_bar() {
 for run in 1 2 3; do
   click_at "$WID" $((1 + 96 + 68)) $((20 + 67 + 12)) # timerstartbtn
   wait_for 3 bar_in_corner "$WID" ||
-    fail "run $run: the bar is $(client_size "$WID") at $(client_pos "$WID"), not 243x25 at 0,0"
+    fail "run $run: the bar is $(client_size "$WID") with its frame at $(outer_pos "$WID") (client area at $(client_pos "$WID"), frame $(frame_extents "$WID")), not 243x25 at 0,0"
   wait_for 3 undecorated_bar "$WID" ||
     fail "run $run: the bar has the frame $(frame_extents "$WID") or asks for decorations"
   if ((run == 1)); then
@@ -72,6 +72,6 @@ for run in 1 2 3; do
   wait_for 5 has_frame "$WID" "${FRAME[$WM]}" ||
     fail "run $run: the window came back with the frame $(frame_extents "$WID")"
   wait_for 3 is_at "$WID" 315,122 ||
-    fail "run $run: the window came back at $(client_pos "$WID"), not 315,122"
+    fail "run $run: the window came back at $(outer_pos "$WID"), not 315,122"
 done
 echo "ok: three countdowns as a borderless bar at 0,0 left the window at 315,122"

@@ -133,7 +133,9 @@ undecorated() {
 }
 window_name() { xdotool getwindowname "$1" 2>/dev/null; }
 is_size() { [[ $(client_size "$1") == "$2" ]]; }
-is_at() { [[ $(client_pos "$1") == "$2" ]]; }
+# Whether the window's frame stands with its corner at the place (the client area itself for
+# a window without a frame).
+is_at() { [[ $(outer_pos "$1") == "$2" ]]; }
 is_short() {
   local s
   s=$(client_size "$1")

@@ -1,9 +1,7 @@
 #include "backends/qt/form_peer.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +15,9 @@ namespace {
 // Move notices that never come back (a window manager that places the window itself) must
 // not pile up.
 constexpr std::size_t kMaxPendingMoves = 8;
+// How long a change of the frame is waited for after a change of the border style.
+constexpr int kFrameCheckMs = 20;
+constexpr int kFrameChecks = 50;
 }  // namespace
 
 // The top-level window. Its events go to the model through the event boundary.
@@ -70,6 +71,7 @@ class FormWindow final : public QWidget {
 QtFormPeer::QtFormPeer(ui::TForm& form, QtWindowManager& windows)
     : form_(form), windows_(windows), window_(new FormWindow(form, *this)) {
   handle_ = windows_.add(window_);
+  QObject::connect(&frameWatch_, &QTimer::timeout, window_, [this] { frameWatchTick(); });
 }
 
 QtFormPeer::~QtFormPeer() {
@@ -109,8 +111,7 @@ void QtFormPeer::changed(ui::Prop what) {
       applyTitle();
       break;
     case ui::Prop::BorderStyle:
-      applyFlags();
-      applyGeometry();
+      changeFrame();
       break;
     case ui::Prop::Font:
       ApplyFontAndColor(*window_, form_, true);
@@ -127,29 +128,74 @@ void QtFormPeer::changed(ui::Prop what) {
 }
 
 void QtFormPeer::applyGeometry() {
-  // The model's size is the outer size of its own frame; the window manager draws a frame of
-  // its choice around the client area, and the model's place is that of the client area, so
-  // a frame that comes or goes with the border style never moves the contents.
-  const QSize size(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
-  window_->setFixedSize(size);
-  const QPoint target = onScreen(QPoint(form_.Left(), form_.Top()));
-  if (window_->geometry().topLeft() == target) return;
+  // The model's size is the outer size; the window system draws the frame around the client.
+  // The model's place is that of the frame's corner, as the window system's own places are;
+  // a window without a frame is its client area.
+  const QSize client(std::max(0, form_.ClientWidth()), std::max(0, form_.ClientHeight()));
+  window_->setFixedSize(client);
+  noteFrame();
+  const QPoint target(form_.Left(), form_.Top());
+  const bool framed = form_.BorderStyle() != ui::TFormBorderStyle::bsNone;
+  // A frame on its way is not there to be placed yet: the place follows once it is.
+  if (place() == target || (framed && frameWatch_.isActive())) return;
   pendingMoves_.push_back(target);
   if (pendingMoves_.size() > kMaxPendingMoves) pendingMoves_.pop_front();
-  window_->setGeometry(QRect(target, size));
+  if (framed) {
+    window_->move(target);
+  } else {
+    window_->setGeometry(QRect(target, client));
+  }
 }
 
-QPoint QtFormPeer::onScreen(QPoint client) const {
-  // The frame stays on the screen: a framed window asked into the corner shows its title bar.
-  // The frame is known once the window manager has drawn it; a borderless window has none,
-  // whatever the window manager last said.
+void QtFormPeer::changeFrame() {
+  noteFrame();
+  const bool framed = form_.BorderStyle() != ui::TFormBorderStyle::bsNone;
+  if (framed && window_->isVisible() && !framedMargins_.isNull()) {
+    // A window manager keeps the client area where it is while it draws a frame around it:
+    // the client area goes first to where it will sit inside the frame to come.
+    const QPoint client =
+        QPoint(form_.Left(), form_.Top()) + QPoint(framedMargins_.left(), framedMargins_.top());
+    window_->setGeometry(QRect(client, window_->size()));
+  }
+  applyFlags();
+  watchFrame();
+  applyGeometry();
+}
+
+void QtFormPeer::noteFrame() {
+  const QWindow* native = window_->windowHandle();
+  if (!native || !window_->isVisible() || !(window_->windowFlags() & Qt::WindowTitleHint)) return;
+  const QMargins frame = native->frameMargins();
+  if (!frame.isNull()) framedMargins_ = frame;
+}
+
+QPoint QtFormPeer::place() const {
+  // The frame as the window system reports it now: the widget's own idea of its frame can lag
+  // behind a frame that came or went.
+  const QPoint client = window_->geometry().topLeft();
   const QWindow* native = window_->windowHandle();
   if (form_.BorderStyle() == ui::TFormBorderStyle::bsNone || !native) return client;
   const QMargins frame = native->frameMargins();
-  const QScreen* screen = QGuiApplication::screenAt(client);
-  const QRect area = (screen ? screen : window_->screen())->availableGeometry();
-  return {std::max(client.x(), area.left() + frame.left()),
-          std::max(client.y(), area.top() + frame.top())};
+  return client - QPoint(frame.left(), frame.top());
+}
+
+void QtFormPeer::watchFrame() {
+  // A window manager adds or removes the frame some time after the new flags reach it, and
+  // keeps the client area in place while it does: a place asked for in between would be off
+  // by the old frame. So the place is asked for again once the frame has changed.
+  const QWindow* native = window_->windowHandle();
+  if (!native || !window_->isVisible()) return;
+  frameBefore_ = native->frameMargins();
+  frameChecksLeft_ = kFrameChecks;
+  frameWatch_.start(kFrameCheckMs);
+}
+
+void QtFormPeer::frameWatchTick() {
+  const QWindow* native = window_->windowHandle();
+  if (!native || (native->frameMargins() == frameBefore_ && --frameChecksLeft_ > 0)) return;
+  frameWatch_.stop();
+  noteFrame();
+  applyGeometry();
 }
 
 void QtFormPeer::applyVisible() {
@@ -208,13 +254,17 @@ void QtFormPeer::applyTitle() {
 }
 
 void QtFormPeer::windowMoved() {
-  const QPoint at = window_->geometry().topLeft();
+  // While the frame changes, the window manager moves the window itself; the place is asked
+  // for again once it is done.
+  if (frameWatch_.isActive()) return;
+  noteFrame();
+  const QPoint at = place();
   if (auto it = std::find(pendingMoves_.begin(), pendingMoves_.end(), at);
       it != pendingMoves_.end()) {
     pendingMoves_.erase(pendingMoves_.begin(), it + 1);
     return;
   }
-  if (at == onScreen(QPoint(form_.Left(), form_.Top()))) return;
+  if (at == QPoint(form_.Left(), form_.Top())) return;
   form_.Application().HandleEvent(
       [&] { form_.SetBounds(at.x(), at.y(), form_.Width(), form_.Height()); });
 }

@@ -1,8 +1,10 @@
 // The peer of a form: a top-level window whose client area holds the form's controls.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 
@@ -33,10 +35,19 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
 
  private:
   void applyGeometry();
-  // Where the client area goes for the model's place.
-  QPoint onScreen(QPoint client) const;
+  // A new border style: the frame comes or goes, and the window keeps its place.
+  void changeFrame();
+  // Remembers the frame the window manager draws around a framed window.
+  void noteFrame();
+  // Where the window stands in the model's terms: its frame's corner, or its client area when
+  // it has no frame.
+  QPoint place() const;
   void applyVisible();
   void applyFlags();
+  // Watches the frame after a change of the border style and places the window afresh once
+  // the window manager has changed the frame.
+  void watchFrame();
+  void frameWatchTick();
   void applyTitle();
 
   ui::TForm& form_;
@@ -46,6 +57,10 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   bool shownBefore_ = false;
   // Places asked of the window manager whose move notices have not come back yet.
   std::deque<QPoint> pendingMoves_;
+  QTimer frameWatch_;
+  QMargins frameBefore_;
+  QMargins framedMargins_;
+  int frameChecksLeft_ = 0;
 };
 
 }  // namespace qtbackend

@@ -38,7 +38,7 @@ class QtMainFormTest : public QtAppTest {
 TEST_F(QtMainFormTest, WindowLooksLikeTheComponentTable) {
   EXPECT_EQ(window->size(), QSize(242, 122));
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a single border is not resizable";
-  EXPECT_EQ(window->geometry().topLeft(), QPoint(315, 122)) << "the client area, framed outside";
+  EXPECT_EQ(window->pos(), QPoint(315, 122)) << "the frame's corner";
   EXPECT_EQ(window->windowTitle(), "Horalix");
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -141,7 +141,7 @@ TEST_F(QtMainFormTest, StartTurnsTheWindowIntoTheBarAndTheTickShowsTheTimeLeft) 
   Click(form->timerstartbtn);  // the first standard duration, one minute
 
   EXPECT_EQ(window->size(), QSize(242, 24));
-  EXPECT_EQ(window->pos(), QPoint(0, 0)) << "the frame stays on the screen";
+  EXPECT_EQ(window->pos(), QPoint(0, 0));
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
@@ -155,7 +155,7 @@ TEST_F(QtMainFormTest, StartTurnsTheWindowIntoTheBarAndTheTickShowsTheTimeLeft) 
 
   Click(form->timerstopbtn);
   EXPECT_EQ(window->size(), QSize(242, 122));
-  EXPECT_EQ(window->geometry().topLeft(), QPoint(315, 122));
+  EXPECT_EQ(window->pos(), QPoint(315, 122));
   EXPECT_EQ(window->windowTitle(), "Horalix");
   EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
@@ -234,13 +234,13 @@ TEST_F(QtMainFormTest, CustomZeroShowsTheErrorBoxAndStaysIdle) {
 }
 
 TEST_F(QtMainFormTest, UserMovesOfTheWindowReachTheModel) {
-  window->windowHandle()->setPosition(QPoint(400, 300));
+  window->windowHandle()->setFramePosition(QPoint(400, 300));
   Settle();
   EXPECT_EQ(form->Left(), 400);
   EXPECT_EQ(form->Top(), 300);
   form->SetLeft(20);
   Settle();
-  EXPECT_EQ(window->geometry().topLeft(), QPoint(20, 300));
+  EXPECT_EQ(window->pos(), QPoint(20, 300));
   EXPECT_EQ(form->Left(), 20);
 }
 

@@ -50,7 +50,7 @@ TEST_F(WindowManagerTest, TopmostChangesNeitherPlaceNorSizeNorVisibility) {
     EXPECT_EQ(static_cast<bool>(window->windowFlags() & Qt::WindowStaysOnTopHint), topmost);
     EXPECT_EQ(window->windowHandle(), native);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->geometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(window->pos(), QPoint(30, 40));
     EXPECT_EQ(window->size(), QSize(200, 100));
   }
 }
