@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How closely a countdown keeps time on the Qt backend while both cores are busy.
 //
 // The main window runs a real custom countdown of N seconds on the Qt platform (offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main window on the simulated platform, built fresh for every test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The alarm trigger component. It stays inactive until an alarm is set.
 #pragma once
 

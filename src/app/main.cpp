@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's life: creation with the start-up sequence, and the close sequence.
 #include "app/main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its components, the subsystems it composes, and its start-up and close.
 #pragma once
 

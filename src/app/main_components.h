@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's 101 components, in the nesting order of the window. The inventory table
 // in main_layout.cpp makes each of them and fills these pointers; the window owns them.
 #pragma once

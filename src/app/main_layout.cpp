@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's component inventory: one row per component, in the nesting order of the
 // window, with its kind (the type of its pointer), parent, place, caption and state at creation.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which window the program opens, decided by the executable's own file name.
 #pragma once
 

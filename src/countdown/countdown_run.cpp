@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countdown/countdown_run.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A countdown run: the bar window, the second ticks with the time left, the end and the stop.
 #pragma once
 

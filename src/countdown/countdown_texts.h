@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the countdown shows, in one place.
 #pragma once
 

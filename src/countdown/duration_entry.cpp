@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "countdown/duration_entry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the countdown's duration: one of the standard durations, or typed hours, minutes
 // and seconds.
 #pragma once

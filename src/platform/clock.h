@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wall clock and tick counts.
 #pragma once
 

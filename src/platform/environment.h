@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Facts about the running program and the user's locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user-interface thread's message loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything a backend provides, handed to the application at start.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worker threads for blocking actions, and the user-interface thread's wait for them.
 #pragma once
 

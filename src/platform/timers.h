@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Periodic timers delivered on the user-interface thread.
 #pragma once
 

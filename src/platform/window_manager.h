@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window-manager operations on top-level windows, addressed by handle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface texts of both languages.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface language: applying the English or Russian caption table to the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The setup wizard's window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tick-count timer component of the stop-watch. It stays stopped until started.
 #pragma once
 

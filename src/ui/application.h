@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: title, main form, the event boundary and the message loop.
 #pragma once
 

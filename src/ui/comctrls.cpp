@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/comctrls.h"
 
 #include <algorithm>

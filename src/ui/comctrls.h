@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Range controls and the page control.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base classes of the widget model: components, controls and their peers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one error type of the widget layer, and the silent abort.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Top-level windows.
 #pragma once
 

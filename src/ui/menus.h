@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Popup menus and their items.
 #pragma once
 

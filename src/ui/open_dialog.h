@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File dialog components.
 #pragma once
 

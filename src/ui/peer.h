@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link between the widget model and a backend's native windows, widgets and menus.
 #pragma once
 

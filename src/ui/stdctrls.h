@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard controls: labels, edits, buttons, check and radio buttons, lists, group boxes.
 #pragma once
 

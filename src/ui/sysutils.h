@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions between text, numbers and times of day.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/thread.h"
 
 #include "ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker-thread class: a blocking action runs in Execute on a thread of its own.
 #pragma once
 

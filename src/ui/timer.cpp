@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/timer.h"
 
 #include "ui/application.h"

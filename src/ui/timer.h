@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timer component: ticks on the user-interface thread while enabled.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/utf8.h"
 
 namespace ui {

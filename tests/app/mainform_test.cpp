@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as created: its components, its first state and its close sequence.
 #include <gtest/gtest.h>
 

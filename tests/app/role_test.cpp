@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The role test: the executable's own file name picks the time utility or the setup wizard.
 #include "app/role.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The countdown on its own: a window with just the controls it works on, on the simulated
 // platform, with the English texts.
 #pragma once

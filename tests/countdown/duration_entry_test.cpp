@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entering the countdown's duration: the custom fields, the key filter and the radio pair.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as a user leaves it with the bar's title bar switched off in the options,
 // for the end-to-end scripts. It prints the Tab key's path through the window once shown, and
 // the control that takes the focus each time the focus moves:

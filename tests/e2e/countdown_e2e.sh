@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives the real program on a virtual X display as a user would: the window opens at its
 # place, a two-second custom countdown turns it into the bar and back; the same file under
 # another name opens the setup window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives the main window with the bar's title bar switched off, as a user would: the Tab key
 # walks the controls in their order, and three countdowns as a borderless bar in the corner
 # leave the window where it stood.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private X session for the end-to-end scripts, sourced by them: a virtual display, a D-Bus
 # session bus of its own, and optionally a window manager. Nothing of the user's session is
 # used: every process is started here and ended on exit, and the program sees a fresh home.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface language: both caption tables set the same fifty targets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Tab key's path through a form: tab order among siblings, tab stops, depth first.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worker threads on the simulated platform: a worker runs when the test lets the workers run
 // or when the user-interface thread waits for it, so every state it passes through is seen.
 #include "ui/thread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class-library semantics that the handlers rely on.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/common/timer_queue.h"
 
 #include <stdexcept>

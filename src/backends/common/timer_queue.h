@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deadline-based periodic timers, shared by the backends. Tick n of a timer started at t0
 // is due at t0 + n * interval; ticks are delivered in order of their due time, ties in order
 // of the timers' starts, so a late delivery never shifts later ticks. Ticks that were missed

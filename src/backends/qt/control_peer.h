@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of the peers of controls: place, visibility, enabled state and font follow the
 // model; the user's input goes back through the application's event boundary.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peers of the control kinds.
 #include <QApplication>
 #include <QCheckBox>

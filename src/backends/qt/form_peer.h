@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peer of a form: a top-level window whose client area holds the form's controls.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/gauge_widget.h"
 
 #include <QPainter>

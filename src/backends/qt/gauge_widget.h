@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar gauge: a black bar on the button face with a single border and the completed
 // percentage centred over it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/locale_time_format.h"
 
 #include <langinfo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's time format, read from the C library's locale data.
 #pragma once
 

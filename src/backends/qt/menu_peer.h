@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peer of a popup menu: a QMenu with one action per item.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/message_box.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message boxes as QMessageBox, with the classic flags and results.
 #pragma once
 

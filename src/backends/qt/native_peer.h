@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every Qt peer shares: the widget that shows its model object.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt widgets for the forms and controls of the widget model.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small pictures the windows show, drawn at run time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/qt_platform.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
 #pragma once
 

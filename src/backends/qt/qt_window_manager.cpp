@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/qt_window_manager.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window-manager operations on the top-level windows of the form peers.
 #pragma once
 

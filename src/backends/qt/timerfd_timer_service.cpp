@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/timerfd_timer_service.h"
 
 #include <sys/timerfd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timers on the user-interface thread that keep to their deadlines: one timerfd on the boot
 // clock, always armed for the earliest due tick of a deadline queue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/ui_thread_calls.h"
 
 #include <sys/eventfd.h>

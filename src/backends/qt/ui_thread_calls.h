@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls handed from other threads to the user-interface thread. A worker thread touches no Qt
 // object: it queues the call under a std::mutex and wakes the thread's event loop through an
 // eventfd, so every hand-over is one that thread checkers can follow.

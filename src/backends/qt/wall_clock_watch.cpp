@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/wall_clock_watch.h"
 
 #include <sys/timerfd.h>

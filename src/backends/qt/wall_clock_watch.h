@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reports jumps of the local time of day on Linux: a set of CLOCK_REALTIME (by hand, by time
 // synchronisation, or on resume) and a change of the local offset from UTC (daylight saving
 // time), which leaves CLOCK_REALTIME alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/widget_style.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts and colours of the widget model on Qt widgets.
 #pragma once
 

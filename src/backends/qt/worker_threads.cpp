@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backends/qt/worker_threads.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worker threads on std::thread, and a wait on the user-interface thread that keeps its
 // event loop running while the form windows refuse the user's input.
 #pragma once

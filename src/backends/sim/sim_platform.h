@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A deterministic platform for tests: virtual time that the test advances, and a record of
 // every platform call that a user could observe.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on the Qt backend: its look at the component table's places, and a
 // countdown driven through the widgets as a user would.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generic peers: the widgets show the model, and the user's input goes through the model.
 #include <gtest/gtest.h>
 

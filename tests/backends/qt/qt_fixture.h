@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt platform with an application object, for tests on the offscreen display.
 #pragma once
 

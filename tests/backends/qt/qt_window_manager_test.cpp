@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window-manager operations on a shown form window.
 #include "backends/qt/qt_window_manager.h"
 

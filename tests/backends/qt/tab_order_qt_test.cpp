@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Tab key in a form window: only tab stops, in their tab order, depth first.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt backend's tests need one QApplication for the whole run.
 #include <gtest/gtest.h>
 

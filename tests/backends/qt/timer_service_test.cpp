@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timerfd timer service on the real event loop. Each test runs the loop for a few tens of
 // milliseconds and asserts only what a slow machine cannot break: order, deadlines never
 // anticipated, and which ticks happen at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wall-clock watch: the search for the next step of the local offset from UTC, and the
 // report when the armed time comes. A set of the system clock is never tried here: it needs
 // privileges and would disturb the machine.

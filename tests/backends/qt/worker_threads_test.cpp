@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Worker threads on the Qt backend: the user-interface thread waits for a worker whose
 // message box it must serve itself.
 #include <gtest/gtest.h>

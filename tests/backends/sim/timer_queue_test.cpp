@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Deadline-based timers: ticks keep to t0 + n * interval however late they are delivered.
 #include "backends/common/timer_queue.h"
 
