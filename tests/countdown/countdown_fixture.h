@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "backends/sim/sim_platform.h"
 #include "countdown/countdown_run.h"
 #include "countdown/duration_entry.h"
+#include "sim_window_test.h"
 #include "ui/application.h"
 
 class CountdownWindow final : public ui::TForm {
@@ -109,38 +109,7 @@ class CountdownWindow final : public ui::TForm {
   int finishes = 0;
 };
 
-class CountdownTest : public ::testing::Test {
+class CountdownTest : public SimWindowTest<CountdownWindow> {
  protected:
-  void SetUp() override {
-    app = std::make_unique<ui::TApplication>(sim.ports(), sim.peers());
-    form = app->CreateForm<CountdownWindow>();
-    app->Run();
-  }
-
-  // Seconds of virtual time pass; every timer tick due meanwhile is delivered.
-  void Wait(double seconds) { sim.advance(static_cast<std::int64_t>(seconds * 1000)); }
-
-  // A user's click, through the event boundary like a real one.
-  void UserClick(ui::TControl* control) {
-    app->HandleEvent([control] { control->Click(); });
-  }
-
-  void StartCustom(const std::string& h, const std::string& m, const std::string& s) {
-    form->timerhhedt->SetText(h);
-    form->timermmedt->SetText(m);
-    form->timerssedt->SetText(s);
-    form->timercustchk->SetChecked(true);
-    UserClick(form->timerstartbtn);
-  }
-
-  void StartStandard(int item) {
-    app->HandleEvent([&] { form->timertimelist->UserSelect(item); });
-    UserClick(form->timerstartbtn);
-  }
-
   bool Running() const { return form->run->Running(); }
-
-  sim::SimPlatform sim;
-  std::unique_ptr<ui::TApplication> app;
-  CountdownWindow* form = nullptr;
 };
