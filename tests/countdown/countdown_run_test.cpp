@@ -53,8 +53,10 @@ TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   EXPECT_EQ(sim.titles[0], "0:00:59 - Time Left");
   EXPECT_EQ(sim.titles[59], "0:00:00 - Time Left");
   EXPECT_EQ(sim.titles[60], "Horalix");
+  EXPECT_EQ(form->finishes, 1) << "the finish actions follow the end";
   Wait(3600);  // the end happened once
   EXPECT_EQ(app->Title(), "Horalix");
+  EXPECT_EQ(form->finishes, 1);
 }
 
 TEST_F(CountdownTest, TitleShowsTheTimeLeftAsASpanWithEveryHour) {
@@ -202,6 +204,7 @@ TEST_F(CountdownTest, StopButtonEndsTheRunWithoutAnyFinishAndBringsTheWindowBack
   EXPECT_EQ(app->Title(), "Horalix");
   EXPECT_TRUE(form->timerlist->Visible());
   EXPECT_TRUE(sim.messageBoxes.empty());
+  EXPECT_EQ(form->finishes, 0) << "a stop runs no finish action";
   form->PressEnter();  // now the start button takes Enter
   EXPECT_TRUE(Running());
 }
