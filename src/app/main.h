@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/finish_actions.h"
 #include "app/main_components.h"
 #include "countdown/countdown_run.h"
 #include "countdown/duration_entry.h"
@@ -13,10 +14,6 @@
 #include "ui/application.h"
 #include "ui/form.h"
 
-class TEventThread;
-class TMsgThread;
-class TSndFileThread;
-class TAppThread;
 class TRebootThread;
 
 class Tmainform final : public ui::TForm, public MainComponents {
@@ -33,12 +30,9 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<settings::Languages> languages;
   std::unique_ptr<countdown::DurationEntry> durationEntry;
   std::unique_ptr<countdown::CountdownRun> countdown;
+  std::unique_ptr<actions::FinishActions> finishActions;
 
-  // Worker threads, each the last of its kind started.
-  TEventThread* FEventThread = nullptr;
-  TMsgThread* FMsgThread = nullptr;
-  TSndFileThread* FSndFileThread = nullptr;
-  TAppThread* FAppThread = nullptr;
+  // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;
 
   // Variables of the main window's own.

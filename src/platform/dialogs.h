@@ -19,6 +19,8 @@ constexpr unsigned kMbIconQuestion = 0x20;
 constexpr unsigned kMbIconWarning = 0x30;
 constexpr unsigned kMbIconInformation = 0x40;
 constexpr unsigned kMbIconMask = 0xF0;
+// Kept above every other window.
+constexpr unsigned kMbSystemModal = 0x1000;
 
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;

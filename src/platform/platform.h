@@ -6,6 +6,8 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/event_loop.h"
+#include "platform/programs.h"
+#include "platform/sound.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
@@ -21,6 +23,8 @@ struct Platform {
   Environment& environment;
   EventLoop& loop;
   Threads& threads;
+  Sound& sound;
+  Programs& programs;
 };
 
 }  // namespace platform

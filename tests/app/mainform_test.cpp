@@ -258,4 +258,21 @@ TEST_F(MainFormLayoutTest, TabWalksTheShownControlsInReadingOrder) {
                 "events5chk",    "events6chk"}));
 }
 
+// The end of a countdown hands over to the finish actions with the window already back.
+TEST_F(MainFormLayoutTest, TheEndOfACountdownRunsTheFinishActions) {
+  StartStandard(0);
+  Wait(59.999);
+  sim.runWorkers();
+  EXPECT_TRUE(sim.finishLog.empty());
+  Wait(0.001);
+  EXPECT_EQ(form->Height(), 147);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog,
+            (std::vector<std::string>{"beep", "beep", "beep", "box The time is over!"}));
+  UserClick(form->timerstartbtn);
+  UserClick(form->timerstopbtn);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog.size(), 4u) << "a stop runs no finish action";
+}
+
 }  // namespace

@@ -74,6 +74,7 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
   box->setText(QString::fromStdString(text));
   box->setTextFormat(Qt::PlainText);
   AddButtons(*box, flags);
+  if (flags & platform::kMbSystemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint);
   return box;
 }
 

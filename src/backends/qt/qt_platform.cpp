@@ -11,7 +11,7 @@
 
 namespace qtbackend {
 
-QtPlatform::QtPlatform() : ports_{*this, timers_, dialogs_, windows_, *this, *this, threads_} {
+QtPlatform::QtPlatform() : ports_{*this, timers_, dialogs_, windows_, *this, *this, threads_, sound_, programs_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -2,6 +2,7 @@
 // The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
 #pragma once
 
+#include "backends/qt/linux_programs.h"
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/qt_window_manager.h"
@@ -45,6 +46,8 @@ class QtPlatform : public platform::Clock,
   QtWindowManager windows_;
   MessageBoxDialogs dialogs_{windows_, uiCalls_.queue()};
   QtThreads threads_{windows_, uiCalls_.queue()};
+  NoSound sound_;
+  LinuxPrograms programs_;
   QtPeerFactory peers_{windows_};
   platform::Platform ports_;
 };

@@ -70,7 +70,8 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
   return std::make_unique<SimMenuPeer>(menu, popups);
 }
 
-SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this} {}
+SimPlatform::SimPlatform()
+    : ports_{*this, *this, *this, *this, *this, *this, *this, *this, *this} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.
@@ -135,6 +136,7 @@ std::size_t SimPlatform::runningTimers() const {
 int SimPlatform::messageBox(platform::WindowHandle owner, const std::string& text,
                             const std::string& caption, unsigned flags) {
   messageBoxes.push_back({owner, text, caption, flags});
+  finishLog.push_back("box " + text);
   if (!scriptedAnswers.empty()) {
     int answer = scriptedAnswers.front();
     scriptedAnswers.pop_front();

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ class SimPlatform : public platform::Clock,
                     public platform::Environment,
                     public ui::PeerFactory,
                     public platform::EventLoop,
-                    public platform::Threads {
+                    public platform::Threads,
+                    public platform::Sound,
+                    public platform::Programs {
  public:
   SimPlatform();
   ~SimPlatform() override;
@@ -127,6 +130,16 @@ class SimPlatform : public platform::Clock,
   void runWorkers();
   // Workers started and not yet run.
   std::size_t pendingWorkers() const { return pending_.size(); }
+  // platform::Sound and platform::Programs. What was played, started and shown, in order:
+  // "beep", "file PATH", "start COMMAND LINE", and "box TEXT" for every message box.
+  std::vector<std::string> finishLog;
+  void playBeep() override { finishLog.push_back("beep"); }
+  void playFile(const std::string& path) override { finishLog.push_back("file " + path); }
+  void startProgram(const std::string& commandLine) override {
+    finishLog.push_back("start " + commandLine);
+  }
+  bool moduleLoaded(const std::string& name) override { return loadedModules.count(name) > 0; }
+  std::set<std::string> loadedModules;
 
  private:
   platform::Platform ports_;

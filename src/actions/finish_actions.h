@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The finish sequence of a countdown or an alarm, and the workers it starts.
+#pragma once
+
+#include <functional>
+
+#include "actions/EventUnit.h"
+#include "ui/comctrls.h"
+#include "ui/form.h"
+#include "ui/stdctrls.h"
+
+namespace actions {
+
+class FinishActions {
+ public:
+  struct Controls {
+    // The window that auto-exit closes.
+    ui::TForm* window;
+    ui::TCheckBox* events1chk;  // show the message
+    ui::TEdit* events1edt;
+    ui::TCheckBox* events2chk;  // play a sound
+    ui::TRadioButton* events1rbt;
+    ui::TSpinEdit* events1spe;
+    ui::TRadioButton* events2rbt;
+    ui::TEdit* events2edt;
+    ui::TCheckBox* events3chk;  // start a program
+    ui::TEdit* events3edt;
+    ui::TCheckBox* events4chk;  // hang up the dial-up connection
+    ui::TCheckBox* events5chk;  // shut the computer down
+    ui::TCheckBox* events6chk;  // close the program when finished
+  };
+  // The two system actions, until they have subsystems of their own.
+  struct SystemActions {
+    std::function<void()> RebootSystem;
+    std::function<void()> BreakInet;
+  };
+
+  FinishActions(const Controls& controls, SystemActions system);
+
+  void RunFinishActions();
+  void PlaySoundFileProc();
+  void RetrieveBeep();
+  void FilePlay();
+  void ShowMessageProc();
+  void RunAppProc();
+
+  // The last worker of each kind started; the auto-exit waits for them.
+  TEventThread* FEventThread = nullptr;
+  TMsgThread* FMsgThread = nullptr;
+  TSndFileThread* FSndFileThread = nullptr;
+  TAppThread* FAppThread = nullptr;
+
+ private:
+  ui::TApplication& Application() const { return c_.window->Application(); }
+
+  Controls c_;
+  SystemActions system_;
+};
+
+}  // namespace actions

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Starting programs on Linux, and the sound port until the desktop's sound server is spoken.
+#pragma once
+
+#include "platform/programs.h"
+#include "platform/sound.h"
+
+namespace qtbackend {
+
+// Starts programs detached (their own session; never waited for, never a zombie), with the
+// command line split as a shell would split it and no shell run. Safe on any thread: it
+// touches no Qt object.
+class LinuxPrograms : public platform::Programs {
+ public:
+  void startProgram(const std::string& commandLine) override;
+  // No library of ours is loaded under a module name on Linux.
+  bool moduleLoaded(const std::string&) override { return false; }
+};
+
+// Plays nothing yet: every call returns at once, as it does without a sound server.
+class NoSound : public platform::Sound {
+ public:
+  void playBeep() override {}
+  void playFile(const std::string&) override {}
+};
+
+}  // namespace qtbackend
