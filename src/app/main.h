@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "actions/events_page.h"
 #include "app/main_components.h"
+#include "app/modes.h"
 #include "countdown/countdown_run.h"
 #include "countdown/duration_entry.h"
 #include "settings/lang.h"
@@ -33,6 +35,8 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<settings::Languages> languages;
   std::unique_ptr<countdown::DurationEntry> durationEntry;
   std::unique_ptr<countdown::CountdownRun> countdown;
+  std::unique_ptr<actions::EventsPage> eventsPage;
+  std::unique_ptr<app::Modes> modes;
 
   // Worker threads, each the last of its kind started.
   TEventThread* FEventThread = nullptr;
