@@ -78,6 +78,46 @@ void Tmainform::CreateSubsystems() {
           .timer2 = timer2,
       },
       *durationEntry, languages->Strings(), [this] { finishActions->RunFinishActions(); });
+  eventsPage = std::make_unique<actions::EventsPage>(actions::EventsPage::Controls{
+      .events1chk = events1chk,
+      .events1edt = events1edt,
+      .events2chk = events2chk,
+      .events1rbt = events1rbt,
+      .events1spe = events1spe,
+      .events1lbl = events1lbl,
+      .events2rbt = events2rbt,
+      .events2edt = events2edt,
+      .events1btn = events1btn,
+      .events3chk = events3chk,
+      .events3edt = events3edt,
+      .events2btn = events2btn,
+      .soundopen = soundopen,
+      .fileopen = fileopen,
+  });
+  modes = std::make_unique<app::Modes>(
+      app::Modes::Controls{
+          .window = this,
+          .timerlist = timerlist,
+          .timergbx = timergbx,
+          .alramgbx = alramgbx,
+          .secondgbx = secondgbx,
+          .settingspgs = settingspgs,
+          .finishActions = {events1chk, events2chk, events3chk, events4chk, events5chk, events6chk,
+                            events1edt, events2edt, events3edt, events1btn, events2btn, events1rbt,
+                            events2rbt, events1spe, events1lbl},
+          .options1chk = options1chk,
+          .options2chk = options2chk,
+          .options3chk = options3chk,
+          .options4chk = options4chk,
+          .options5chk = options5chk,
+          .options1trk = options1trk,
+          .options2trk = options2trk,
+          .scaleLabels = {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
+                          Label10, Label11, Label12},
+          .alarm1chk = alarm1chk,
+          .alarmspeclbl = alarmspeclbl,
+      },
+      [this] { eventsPage->SpecProc01Proc(); });
 }
 
 void Tmainform::ConnectHandlers() {
@@ -97,14 +137,28 @@ void Tmainform::ConnectHandlers() {
   timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
   auto& lang = *languages;
   optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
+  auto& page = *eventsPage;
+  events1chk->OnClick = [&page](ui::TObject* s) { page.events1chkClick(s); };
+  events2chk->OnClick = [&page](ui::TObject* s) { page.events2chkClick(s); };
+  events3chk->OnClick = [&page](ui::TObject* s) { page.events3chkClick(s); };
+  events1rbt->OnClick = [&page](ui::TObject* s) { page.events1rbtClick(s); };
+  events2rbt->OnClick = [&page](ui::TObject* s) { page.events2rbtClick(s); };
+  events1btn->OnClick = [&page](ui::TObject* s) { page.events1btnClick(s); };
+  events2btn->OnClick = [&page](ui::TObject* s) { page.events2btnClick(s); };
+  auto& panel = *modes;
+  timerlist->OnChange = [&panel](ui::TObject* s) { panel.timerlistChange(s); };
+  optionsbtn->OnClick = [&panel](ui::TObject* s) { panel.optionsbtnClick(s); };
+  OnWindowPosChanging = [&panel](ui::TObject*, ui::TWindowPos& pos) { panel.EdgeSnapProc(pos); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
   timer1->SetEnabled(false);
   timer2->SetEnabled(false);
+  modes->ModeCheck();
   languages->CheckLang();
   timerstopbtn->Hide();
   progressbar->Hide();
+  eventsPage->SpecProc01Proc();
   if (options4chk->Checked()) {
     if (timerlist->ItemIndex() == 0) timerstartbtn->Click();
     if (timerlist->ItemIndex() == 2) secondstartbtn->Click();

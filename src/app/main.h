@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "actions/events_page.h"
 #include "actions/finish_actions.h"
 #include "app/main_components.h"
+#include "app/modes.h"
 #include "countdown/countdown_run.h"
 #include "countdown/duration_entry.h"
 #include "settings/lang.h"
@@ -31,6 +33,8 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<countdown::DurationEntry> durationEntry;
   std::unique_ptr<countdown::CountdownRun> countdown;
   std::unique_ptr<actions::FinishActions> finishActions;
+  std::unique_ptr<actions::EventsPage> eventsPage;
+  std::unique_ptr<app::Modes> modes;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;

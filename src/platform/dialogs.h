@@ -2,6 +2,7 @@
 // Message boxes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/window_manager.h"
@@ -35,6 +36,13 @@ class Dialogs {
   // and the worker waits until it is answered.
   virtual int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                          unsigned flags) = 0;
+  // A modal open-file dialog. `filter` pairs names with patterns, all separated by vertical
+  // bars ("WAV Files (*.wav)|*.wav;*.wave|All files|*"); the dialog starts at `initialFile`
+  // when it names one. Returns the full path of the file the user chose, or nothing when the
+  // user cancels.
+  virtual std::optional<std::string> openFile(WindowHandle owner, const std::string& title,
+                                              const std::string& filter,
+                                              const std::string& initialFile) = 0;
 };
 
 }  // namespace platform

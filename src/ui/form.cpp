@@ -35,6 +35,16 @@ TComponent* TForm::FindComponent(const std::string& name) const {
   return nullptr;
 }
 
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TWindowPos pos{left, top, width, height};
+  if (OnWindowPosChanging) OnWindowPosChanging(this, pos);
+  TControl::SetBounds(pos.x, pos.y, width, height);
+}
+
+void TForm::WindowMoved(int left, int top) {
+  TControl::SetBounds(left, top, Width(), Height());
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return;
   borderStyle_ = style;

@@ -18,6 +18,12 @@ enum class TWindowState { wsNormal, wsMinimized };
 enum class TCloseAction { caNone, caHide, caFree };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
+// The place and outer size a window is about to take.
+struct TWindowPos {
+  int x = 0, y = 0, cx = 0, cy = 0;
+};
+using TWindowPosChangingEvent = std::function<void(TObject* Sender, TWindowPos& Pos)>;
+
 // A peer of a form also owns the native window that the handle names.
 class FormPeer : public Peer {
  public:
@@ -44,6 +50,15 @@ class TForm : public TControl {
   const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* FindComponent(const std::string& name) const;
+
+  // Every change of place or size that the program makes, even one to the same bounds, first
+  // passes OnWindowPosChanging, which may change the place; the size stays as asked.
+  void SetBounds(int left, int top, int width, int height) override;
+  // The window manager moved the window (the user drags it): the model follows as it is.
+  void WindowMoved(int left, int top);
+  // The user's move has come to rest: the place passes OnWindowPosChanging as a move of the
+  // program's would.
+  void UserMoveEnded() { SetBounds(Left(), Top(), Width(), Height()); }
 
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
@@ -83,6 +98,7 @@ class TForm : public TControl {
   TNotifyEvent OnHide;
   TNotifyEvent OnPaint;
   TCloseEvent OnClose;
+  TWindowPosChangingEvent OnWindowPosChanging;
 
  private:
   TApplication& app_;

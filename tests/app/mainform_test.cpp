@@ -249,13 +249,12 @@ TEST_F(MainFormLayoutTest, TabWalksTheShownControlsInReadingOrder) {
   EXPECT_EQ(path(), (std::vector<std::string>{"timerstopbtn"}));
   UserClick(form->timerstopbtn);
   form->settingspgs->Show();  // the panel on its first page, the finish actions
-  EXPECT_EQ(path(),
-            (std::vector<std::string>{
-                "timerstandchk", "timertimelist", "timercustchk", "timerhhedt", "timermmedt",
-                "timerssedt",    "timerstartbtn", "settingspgs",  "events1chk", "events1edt",
-                "events2chk",    "events1rbt",    "events1spe",   "events2rbt", "events2edt",
-                "events1btn",    "events3chk",    "events3edt",   "events2btn", "events4chk",
-                "events5chk",    "events6chk"}));
+  // The fields of the actions that are off (the WAV file, the program) are disabled.
+  EXPECT_EQ(path(), (std::vector<std::string>{
+                        "timerstandchk", "timertimelist", "timercustchk", "timerhhedt",
+                        "timermmedt", "timerssedt", "timerstartbtn", "settingspgs", "events1chk",
+                        "events1edt", "events2chk", "events1rbt", "events1spe", "events2rbt",
+                        "events3chk", "events4chk", "events5chk", "events6chk"}));
 }
 
 // The end of a countdown hands over to the finish actions with the window already back.

@@ -413,4 +413,28 @@ TEST_F(WidgetTest, FormClientSizeFollowsTheBorderStyleAndTheWindowManagersFrame)
   }
 }
 
+// The program's moves and size changes pass the handler, which may move the window but not
+// resize it; a user's drag is followed as it is until it ends.
+TEST_F(WidgetTest, PositionChangingHandlerPlacesTheProgramsMovesAndTheEndOfAUserMove) {
+  std::vector<ui::TWindowPos> proposed;
+  form->OnWindowPosChanging = [&](ui::TObject*, ui::TWindowPos& pos) {
+    proposed.push_back(pos);
+    pos.x = 0;
+    pos.cx = 999;
+  };
+  form->SetBounds(40, 50, 248, 147);
+  form->SetHeight(450);
+  EXPECT_EQ(std::vector<int>({form->Left(), form->Top(), form->Width(), form->Height()}),
+            std::vector<int>({0, 50, 248, 450}));
+  ASSERT_EQ(proposed.size(), 2u);
+  EXPECT_EQ(std::vector<int>({proposed[1].x, proposed[1].y, proposed[1].cx, proposed[1].cy}),
+            std::vector<int>({0, 50, 248, 450}));
+  form->WindowMoved(30, 60);
+  EXPECT_EQ(form->Left(), 30);
+  EXPECT_EQ(proposed.size(), 2u);
+  form->UserMoveEnded();
+  EXPECT_EQ(form->Left(), 0);
+  EXPECT_EQ(form->Top(), 60);
+}
+
 }  // namespace

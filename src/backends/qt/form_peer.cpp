@@ -19,6 +19,8 @@ constexpr std::size_t kMaxPendingMoves = 8;
 // How long a change of the frame is waited for after a change of the border style.
 constexpr int kFrameCheckMs = 20;
 constexpr int kFrameChecks = 50;
+// A user's drag reports many moves; it has ended when none came for this long.
+constexpr int kUserMoveRestMs = 150;
 }  // namespace
 
 // The top-level window. Its events go to the model through the event boundary.
@@ -73,6 +75,10 @@ QtFormPeer::QtFormPeer(ui::TForm& form, QtWindowManager& windows)
     : form_(form), windows_(windows), window_(new FormWindow(form, *this)) {
   handle_ = windows_.add(window_);
   QObject::connect(&frameWatch_, &QTimer::timeout, window_, [this] { frameWatchTick(); });
+  userMoveRest_.setSingleShot(true);
+  userMoveRest_.setInterval(kUserMoveRestMs);
+  QObject::connect(&userMoveRest_, &QTimer::timeout, window_,
+                   [this] { form_.Application().HandleEvent([this] { form_.UserMoveEnded(); }); });
 }
 
 QtFormPeer::~QtFormPeer() {
@@ -188,6 +194,8 @@ void QtFormPeer::watchFrame() {
   if (!native || !window_->isVisible()) return;
   frameBefore_ = native->frameMargins();
   frameChecksLeft_ = kFrameChecks;
+  // The window manager's moves while the frame changes are no user's.
+  userMoveRest_.stop();
   frameWatch_.start(kFrameCheckMs);
 }
 
@@ -266,8 +274,10 @@ void QtFormPeer::windowMoved() {
     return;
   }
   if (at == QPoint(form_.Left(), form_.Top())) return;
-  form_.Application().HandleEvent(
-      [&] { form_.SetBounds(at.x(), at.y(), form_.Width(), form_.Height()); });
+  // The model follows the drag as it is: a place changed under the user's hand would fight
+  // the window manager. The program's own placement comes when the drag has ended.
+  form_.Application().HandleEvent([&] { form_.WindowMoved(at.x(), at.y()); });
+  userMoveRest_.start();
 }
 
 void QtFormPeer::windowStateChanged() {

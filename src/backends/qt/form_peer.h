@@ -28,7 +28,8 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
 
   // Applies every property of the model at once.
   void syncAll();
-  // The window moved; reports a move that the model did not ask for.
+  // The window moved; reports a move that the model did not ask for, and once such moves have
+  // stopped for a moment, lets the model place the window as its own move would.
   void windowMoved();
   void windowStateChanged();
   // Links the widgets of the controls in the form's Tab path.
@@ -62,6 +63,8 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   QMargins frameBefore_;
   QMargins framedMargins_;
   int frameChecksLeft_ = 0;
+  // Runs out when the user's moves of the window have come to rest.
+  QTimer userMoveRest_;
 };
 
 }  // namespace qtbackend

@@ -7,6 +7,8 @@
 #include <memory>
 #include <thread>
 
+#include "backends/qt/file_dialog.h"
+
 namespace qtbackend {
 
 namespace {
@@ -103,6 +105,13 @@ int MessageBoxDialogs::messageBox(platform::WindowHandle owner, const std::strin
     // The application went away with the box still open.
     return platform::kIdCancel;
   }
+}
+
+std::optional<std::string> MessageBoxDialogs::openFile(platform::WindowHandle owner,
+                                                       const std::string& title,
+                                                       const std::string& filter,
+                                                       const std::string& initialFile) {
+  return OpenFileDialog(windows_.find(owner), title, filter, initialFile);
 }
 
 }  // namespace qtbackend

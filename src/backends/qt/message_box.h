@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Message boxes as QMessageBox, with the classic flags and results.
+// Message boxes as QMessageBox, with the classic flags and results, and open-file dialogs.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,10 @@ class MessageBoxDialogs : public platform::Dialogs {
   // that leaves the windows usable, and waits until it is answered, as the system's box does.
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
                  unsigned flags) override;
+  // On the user-interface thread only.
+  std::optional<std::string> openFile(platform::WindowHandle owner, const std::string& title,
+                                      const std::string& filter,
+                                      const std::string& initialFile) override;
 
  private:
   QtWindowManager& windows_;

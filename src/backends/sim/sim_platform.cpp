@@ -146,6 +146,17 @@ int SimPlatform::messageBox(platform::WindowHandle owner, const std::string& tex
   return buttons == platform::kMbYesNo ? platform::kIdYes : platform::kIdOk;
 }
 
+std::optional<std::string> SimPlatform::openFile(platform::WindowHandle owner,
+                                                 const std::string& title,
+                                                 const std::string& filter,
+                                                 const std::string& initialFile) {
+  openFileCalls.push_back({owner, title, filter, initialFile});
+  if (scriptedFiles.empty()) return std::nullopt;
+  std::optional<std::string> answer = scriptedFiles.front();
+  scriptedFiles.pop_front();
+  return answer;
+}
+
 WindowState SimPlatform::window(platform::WindowHandle h) const {
   auto it = windows_.find(h);
   return it == windows_.end() ? WindowState{} : it->second;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@ struct MessageBoxCall {
   std::string text;
   std::string caption;
   unsigned flags;
+};
+
+struct OpenFileCall {
+  platform::WindowHandle owner;
+  std::string title;
+  std::string filter;
+  std::string initialFile;
 };
 
 // A popup menu shown: where, and the captions of its items in order.
@@ -65,6 +73,10 @@ class SimPlatform : public platform::Clock,
   // Message boxes shown so far, oldest first; answers given in order, then the default.
   std::vector<MessageBoxCall> messageBoxes;
   std::deque<int> scriptedAnswers;
+  // Open-file dialogs shown so far; each takes the next scripted choice (nothing is a
+  // cancel), and is cancelled when none is left.
+  std::vector<OpenFileCall> openFileCalls;
+  std::deque<std::optional<std::string>> scriptedFiles;
   // Every application title shown on the main window's taskbar button, in order.
   std::vector<std::string> titles;
   // Popup menus shown so far, oldest first.
@@ -97,6 +109,9 @@ class SimPlatform : public platform::Clock,
   // platform::Dialogs
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
                  unsigned flags) override;
+  std::optional<std::string> openFile(platform::WindowHandle owner, const std::string& title,
+                                      const std::string& filter,
+                                      const std::string& initialFile) override;
   // platform::WindowManager
   std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
   void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;

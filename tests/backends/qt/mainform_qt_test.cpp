@@ -245,6 +245,27 @@ TEST_F(QtMainFormTest, UserMovesOfTheWindowReachTheModel) {
   EXPECT_EQ(form->Left(), 20);
 }
 
+TEST_F(QtMainFormTest, OptionsButtonOpensAndClosesTheSettingsPanel) {
+  Click(form->optionsbtn);
+  EXPECT_EQ(window->size(), QSize(242, 425));
+  EXPECT_TRUE(Widget(form->settingspgs)->isVisible());
+  EXPECT_TRUE(Widget(form->eventspage)->isVisible());
+  Click(form->optionsbtn);
+  EXPECT_EQ(window->size(), QSize(242, 122));
+  EXPECT_FALSE(Widget(form->settingspgs)->isVisible());
+}
+
+TEST_F(QtMainFormTest, AUserMoveThatComesToRestNearAnEdgeSnapsOntoIt) {
+  const platform::Rect area = platform.windows().workArea();
+  window->windowHandle()->setFramePosition(QPoint(area.left + 5, area.top + 200));
+  Settle();
+  EXPECT_EQ(form->Left(), area.left + 5) << "the model follows the drag as it is";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->Left() == area.left; }, 5000));
+  Settle();
+  EXPECT_EQ(window->pos(), QPoint(area.left, area.top + 200));
+  EXPECT_EQ(form->Top(), area.top + 200);
+}
+
 using QtStartUpTest = QtAppTest;
 
 TEST_F(QtStartUpTest, StartAtOnceShowsTheBarTopmostAndTranslucentFromTheFirstShow) {

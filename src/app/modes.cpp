@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "app/modes.h"
+
+#include "ui/application.h"
+
+namespace app {
+
+namespace {
+constexpr int kCountdownMode = 0;
+constexpr int kAlarmClockMode = 1;
+constexpr int kStopWatchMode = 2;
+constexpr int kClosedHeight = 147;
+constexpr int kOpenHeight = 450;
+constexpr int kSnapDistance = 12;
+}  // namespace
+
+Modes::Modes(const Controls& controls, std::function<void()> SpecProc01Proc,
+             std::function<void()> WindowsTimeProc)
+    : c_(controls),
+      specProc01Proc_(std::move(SpecProc01Proc)),
+      windowsTimeProc_(std::move(WindowsTimeProc)) {}
+
+void Modes::ModeCheck() {
+  // Each test reads the mode afresh; a mode that is none of the three leaves the group box
+  // that is shown.
+  if (c_.timerlist->ItemIndex() == kCountdownMode) {
+    c_.timergbx->Show();
+    c_.alramgbx->Hide();
+    c_.secondgbx->Hide();
+  }
+  if (c_.timerlist->ItemIndex() == kAlarmClockMode) {
+    c_.alramgbx->Show();
+    c_.timergbx->Hide();
+    c_.secondgbx->Hide();
+  }
+  if (c_.timerlist->ItemIndex() == kStopWatchMode) {
+    c_.secondgbx->Show();
+    c_.timergbx->Hide();
+    c_.alramgbx->Hide();
+  }
+}
+
+void Modes::timerlistChange(ui::TObject*) {
+  ModeCheck();
+  c_.settingspgs->Hide();
+  c_.window->SetHeight(kClosedHeight);
+  if (c_.timerlist->ItemIndex() == kStopWatchMode && windowsTimeProc_) windowsTimeProc_();
+}
+
+void Modes::optionsbtnClick(ui::TObject*) {
+  ShowOptions();
+  CheckOptionsMode();
+}
+
+void Modes::ShowOptions() {
+  if (c_.settingspgs->Visible()) {
+    c_.settingspgs->Hide();
+    c_.window->SetHeight(kClosedHeight);
+  } else {
+    c_.settingspgs->Show();
+    c_.window->SetHeight(kOpenHeight);
+  }
+}
+
+void Modes::ApplyRow(bool finishActions, bool viewOptions, bool startAtOnce, bool scaleLabels,
+                     bool alarmPriority) {
+  for (ui::TControl* control : c_.finishActions) control->SetEnabled(finishActions);
+  // The blanket enabling above is narrowed again to the actions that are switched on.
+  if (finishActions && specProc01Proc_) specProc01Proc_();
+  for (ui::TControl* control :
+       {static_cast<ui::TControl*>(c_.options1chk), static_cast<ui::TControl*>(c_.options2chk),
+        static_cast<ui::TControl*>(c_.options3chk)}) {
+    control->SetEnabled(viewOptions);
+  }
+  c_.options4chk->SetEnabled(startAtOnce);
+  c_.options5chk->SetEnabled(true);
+  c_.options1trk->SetEnabled(viewOptions);
+  c_.options2trk->SetEnabled(viewOptions);
+  for (ui::TLabel* label : c_.scaleLabels) label->SetEnabled(scaleLabels);
+  c_.alarm1chk->SetVisible(alarmPriority);
+  c_.alarmspeclbl->SetVisible(alarmPriority);
+}
+
+void Modes::CheckOptionsMode() {
+  if (!c_.settingspgs->Visible()) return;
+  if (c_.timerlist->ItemIndex() == kCountdownMode) ApplyRow(true, true, true, true, false);
+  if (c_.timerlist->ItemIndex() == kAlarmClockMode) ApplyRow(true, false, false, false, true);
+  if (c_.timerlist->ItemIndex() == kStopWatchMode) ApplyRow(false, false, true, false, false);
+}
+
+void Modes::EdgeSnapProc(ui::TWindowPos& Message) {
+  SnapToEdges(Message, c_.window->Application().Platform().windows.workArea());
+}
+
+void Modes::SnapToEdges(ui::TWindowPos& pos, const platform::Rect& area) {
+  bool snapped = false;
+  if (pos.x <= area.left + kSnapDistance) {
+    pos.x = area.left;
+    snapped = true;
+  }
+  if (pos.x + pos.cx >= area.right - kSnapDistance) {
+    pos.x = area.right - pos.cx;
+    snapped = true;
+  }
+  if (pos.y <= area.top + kSnapDistance) {
+    pos.y = area.top;
+    snapped = true;
+  }
+  if (pos.y + pos.cy >= area.bottom - kSnapDistance) {
+    pos.y = area.bottom - pos.cy;
+    snapped = true;
+  }
+  if (!snapped) return;
+  // A window larger than the work area ends on its right and bottom edges.
+  if (pos.x < area.left) pos.x = area.left;
+  if (pos.x + pos.cx > area.right) pos.x = area.right - pos.cx;
+  if (pos.y < area.top) pos.y = area.top;
+  if (pos.y + pos.cy > area.bottom) pos.y = area.bottom - pos.cy;
+}
+
+}  // namespace app

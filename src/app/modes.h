@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The three modes of the main window, the settings panel with what it offers in each mode,
+// and the window's snapping to the edges of the work area.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "platform/window_manager.h"
+#include "ui/comctrls.h"
+#include "ui/form.h"
+#include "ui/stdctrls.h"
+
+namespace app {
+
+class Modes {
+ public:
+  struct Controls {
+    ui::TForm* window;
+    // The mode list and the group box of each mode.
+    ui::TComboBox* timerlist;
+    ui::TGroupBox* timergbx;
+    ui::TGroupBox* alramgbx;
+    ui::TGroupBox* secondgbx;
+    // The settings panel.
+    ui::TPageControl* settingspgs;
+    // The finish actions, enabled or disabled together: the check boxes events1chk to
+    // events6chk, the edits events1edt to events3edt, the buttons events1btn and events2btn,
+    // the radio buttons events1rbt and events2rbt, events1spe and events1lbl.
+    std::array<ui::TControl*, 15> finishActions;
+    ui::TCheckBox* options1chk;
+    ui::TCheckBox* options2chk;
+    ui::TCheckBox* options3chk;
+    ui::TCheckBox* options4chk;
+    ui::TCheckBox* options5chk;
+    ui::TTrackBar* options1trk;
+    ui::TTrackBar* options2trk;
+    // The scale labels of the two track bars, Label1 to Label12.
+    std::array<ui::TLabel*, 12> scaleLabels;
+    // The alarm priority and its help label.
+    ui::TCheckBox* alarm1chk;
+    ui::TLabel* alarmspeclbl;
+  };
+
+  // `SpecProc01Proc` sets the finish actions' fields by their check boxes; `WindowsTimeProc`
+  // rebuilds the uptime line, and may be empty.
+  Modes(const Controls& controls, std::function<void()> SpecProc01Proc,
+        std::function<void()> WindowsTimeProc = {});
+
+  void ModeCheck();
+  void timerlistChange(ui::TObject* Sender);
+  void optionsbtnClick(ui::TObject* Sender);
+  void ShowOptions();
+  void CheckOptionsMode();
+  // The window is about to take a place and size: a place within the snap distance of an
+  // edge of the work area goes onto that edge, and once snapped the window stays inside.
+  void EdgeSnapProc(ui::TWindowPos& Message);
+  static void SnapToEdges(ui::TWindowPos& pos, const platform::Rect& area);
+
+ private:
+  // Enables or disables the panel's controls of one row of the mode table.
+  void ApplyRow(bool finishActions, bool viewOptions, bool startAtOnce, bool scaleLabels,
+                bool alarmPriority);
+
+  Controls c_;
+  std::function<void()> specProc01Proc_;
+  std::function<void()> windowsTimeProc_;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// Open-file dialogs as QFileDialog.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+namespace qtbackend {
+
+// A filter of names and patterns separated by vertical bars ("WAV Files (*.wav)|*.wav;") in
+// the file dialog's terms: one line per name, its patterns in parentheses. Patterns match
+// without regard to case, as they do where such filters come from.
+QString QtFileFilter(const std::string& filter);
+
+// Shows a modal open-file dialog; the chosen file's full path, or nothing on a cancel.
+std::optional<std::string> OpenFileDialog(QWidget* parent, const std::string& title,
+                                          const std::string& filter,
+                                          const std::string& initialFile);
+
+}  // namespace qtbackend

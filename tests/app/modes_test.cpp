@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The modes, the settings panel with what it offers in each mode, and the window's snapping
+// to the edges of the work area.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace {
+
+using ModesTest = MainFormTest;
+
+void SelectMode(ui::TApplication& app, Tmainform& form, int mode) {
+  app.HandleEvent([&] { form.timerlist->UserSelect(mode); });
+}
+
+struct ModeRow {
+  int mode;
+  bool finishActions;
+  bool viewOptions;
+  bool startAtOnce;
+  bool alarmPriority;
+};
+
+TEST_F(ModesTest, OpeningThePanelOffersTheControlsOfTheMode) {
+  // The default actions: message and beep on, the program start off.
+  const ModeRow rows[] = {
+      {0, true, true, true, false},
+      {1, true, false, false, true},
+      {2, false, false, true, false},
+  };
+  for (const ModeRow& row : rows) {
+    SCOPED_TRACE(row.mode);
+    SelectMode(*app, *form, row.mode);
+    UserClick(form->optionsbtn);
+    ASSERT_TRUE(form->settingspgs->Visible());
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+             form->events1chk, form->events2chk, form->events3chk, form->events4chk,
+             form->events5chk, form->events6chk, form->events1edt, form->events1rbt,
+             form->events2rbt, form->events1spe, form->events1lbl}) {
+      EXPECT_EQ(c->Enabled(), row.finishActions) << c->Name();
+    }
+    // Fields of actions that are switched off stay disabled in every mode.
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+             form->events2edt, form->events1btn, form->events3edt, form->events2btn}) {
+      EXPECT_FALSE(c->Enabled()) << c->Name();
+    }
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+             form->options1chk, form->options2chk, form->options3chk, form->options1trk,
+             form->options2trk, form->Label1, form->Label7, form->Label12}) {
+      EXPECT_EQ(c->Enabled(), row.viewOptions) << c->Name();
+    }
+    EXPECT_EQ(form->options4chk->Enabled(), row.startAtOnce);
+    EXPECT_TRUE(form->options5chk->Enabled());
+    EXPECT_TRUE(form->optionslnglist->Enabled());
+    EXPECT_EQ(form->alarm1chk->Visible(), row.alarmPriority);
+    EXPECT_EQ(form->alarmspeclbl->Visible(), row.alarmPriority);
+    EXPECT_EQ(form->timergbx->Visible(), row.mode == 0);
+    EXPECT_EQ(form->alramgbx->Visible(), row.mode == 1);
+    EXPECT_EQ(form->secondgbx->Visible(), row.mode == 2);
+  }
+}
+
+TEST_F(ModesTest, OpeningThePanelWithNoModeKeepsTheLastStates) {
+  SelectMode(*app, *form, 2);
+  UserClick(form->optionsbtn);
+  UserClick(form->optionsbtn);
+  EXPECT_FALSE(form->events1chk->Enabled()) << "closing leaves the states";
+  app->HandleEvent([this] { form->timerlist->UserEditText("STOP"); });
+  UserClick(form->optionsbtn);
+  EXPECT_EQ(form->timerlist->ItemIndex(), -1);
+  EXPECT_FALSE(form->events1chk->Enabled());
+  EXPECT_TRUE(form->options4chk->Enabled());
+  EXPECT_FALSE(form->options1trk->Enabled());
+}
+
+TEST_F(ModesTest, ChangingTheModeClosesThePanelEvenForTheSameMode) {
+  SelectMode(*app, *form, 1);
+  UserClick(form->optionsbtn);
+  EXPECT_EQ(form->Height(), 450);
+  EXPECT_EQ(form->ClientHeight(), 425);
+  SelectMode(*app, *form, 1);
+  EXPECT_FALSE(form->settingspgs->Visible());
+  EXPECT_EQ(form->Height(), 147);
+  EXPECT_TRUE(form->alramgbx->Visible());
+}
+
+TEST_F(ModesTest, TypingIntoTheModeListKeepsTheModeShownAndClosesThePanel) {
+  SelectMode(*app, *form, 1);
+  UserClick(form->optionsbtn);
+  app->HandleEvent([this] { form->timerlist->UserEditText("ALARM"); });
+  EXPECT_EQ(form->timerlist->ItemIndex(), -1);
+  EXPECT_TRUE(form->alramgbx->Visible());
+  EXPECT_FALSE(form->timergbx->Visible());
+  EXPECT_FALSE(form->settingspgs->Visible());
+  EXPECT_EQ(form->Height(), 147);
+}
+
+TEST_F(ModesTest, ACountdownStartClosesAnOpenPanel) {
+  UserClick(form->optionsbtn);
+  UserClick(form->timerstartbtn);
+  EXPECT_FALSE(form->settingspgs->Visible());
+  UserClick(form->timerstopbtn);
+  EXPECT_EQ(form->Height(), 147);
+  EXPECT_FALSE(form->settingspgs->Visible());
+}
+
+TEST_F(ModesTest, TheFinishActionBoxesSetTheirFieldsFromTheStart) {
+  EXPECT_FALSE(form->events3edt->Enabled());
+  EXPECT_FALSE(form->events2edt->Enabled());
+  UserClick(form->events3chk);
+  EXPECT_TRUE(form->events3edt->Enabled());
+  EXPECT_TRUE(form->events2btn->Enabled());
+}
+
+struct SnapCase {
+  int x, y, cx, cy;
+  int snappedX, snappedY;
+};
+
+TEST(EdgeSnapTest, APlaceNearAnEdgeGoesOntoItAndASnappedWindowStaysInside) {
+  const platform::Rect area{0, 0, 1024, 738};
+  const SnapCase cases[] = {
+      {10, 300, 248, 147, 0, 300},
+      {780, 300, 248, 147, 776, 300},
+      {500, 590, 248, 147, 500, 591},
+      {500, 5, 248, 147, 500, 0},
+      {500, 300, 248, 147, 500, 300},
+      {-200, 300, 248, 147, 0, 300},
+      {2000, 300, 248, 147, 776, 300},
+      {12, 13, 248, 147, 0, 13},
+      {13, 578, 248, 147, 13, 578},
+      // Larger than the work area: on its bottom or right edge, sticking out above or left.
+      {500, 300, 248, 800, 500, -62},
+      {500, 300, 1100, 147, -76, 300},
+  };
+  for (const SnapCase& c : cases) {
+    ui::TWindowPos pos{c.x, c.y, c.cx, c.cy};
+    app::Modes::SnapToEdges(pos, area);
+    EXPECT_EQ(std::make_pair(pos.x, pos.y), std::make_pair(c.snappedX, c.snappedY))
+        << c.x << "," << c.y << " " << c.cx << "x" << c.cy;
+    EXPECT_EQ(std::make_pair(pos.cx, pos.cy), std::make_pair(c.cx, c.cy));
+  }
+  ui::TWindowPos offset{40, 300, 248, 147};
+  app::Modes::SnapToEdges(offset, {30, 20, 1054, 758});
+  EXPECT_EQ(offset.x, 30) << "the work area need not start at the screen's corner";
+}
+
+TEST_F(ModesTest, TheProgramsOwnMovesSnapToTheWorkArea) {
+  form->SetLeft(10);
+  EXPECT_EQ(form->Left(), 0);
+  form->SetBounds(300, 500, form->Width(), form->Height());
+  EXPECT_EQ(form->Top(), 500);
+  UserClick(form->optionsbtn);
+  EXPECT_EQ(form->Height(), 450);
+  EXPECT_EQ(form->Top(), 738 - 450) << "the open panel ends on the work area's bottom";
+  sim.area = {0, 0, 1024, 400};
+  form->SetLeft(300);
+  EXPECT_EQ(form->Top(), 400 - 450) << "taller than the work area: bottom on its bottom";
+}
+
+TEST_F(ModesTest, ASavedPlaceOutsideTheWorkAreaIsPulledIn) {
+  ui::TApplication second(sim.ports(), sim.peers());
+  auto* restored = second.CreateFormPrepared<Tmainform>([](Tmainform& f) {
+    f.SetLeft(-300);
+    f.SetTop(2000);
+  });
+  EXPECT_EQ(restored->Left(), 0);
+  EXPECT_EQ(restored->Top(), 738 - 147);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Open-file dialogs on the Qt backend: the filter in the dialog's terms, a choice and a cancel.
+#include "backends/qt/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+TEST(QtFileFilterTest, NamesKeepTheirWordsAndPatternsGoInParentheses) {
+  const std::pair<std::string, QString> cases[] = {
+      {"WAV Files (*.wav)|*.wav;", "WAV Files (*.wav *.WAV)"},
+      {"Execute Files (*.exe;*.com;)|*.exe;*.com|COM Files (*.com)|*.com",
+       "Execute Files (*.exe *.EXE *.com *.COM);;COM Files (*.com *.COM)"},
+      {"All|*", "All (*)"},
+  };
+  for (const auto& [filter, expected] : cases) {
+    EXPECT_EQ(qtbackend::QtFileFilter(filter), expected) << filter;
+  }
+}
+
+// Answers the open-file dialog that comes next: chooses `file`, or cancels when it is empty.
+void AnswerNextDialog(const QString& file, QStringList* filters, QString* directory) {
+  QTimer::singleShot(0, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no modal file dialog";
+      return;
+    }
+    *filters = dialog->nameFilters();
+    *directory = dialog->directory().absolutePath();
+    if (file.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(file);
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+}
+
+TEST(QtOpenFileDialogTest, GivesTheChosenFilesFullPathOrNothingOnACancel) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bell = dir.filePath("bell tone.wav");
+  QFile(bell).open(QIODevice::WriteOnly);
+  QStringList filters;
+  QString directory;
+
+  AnswerNextDialog(bell, &filters, &directory);
+  auto chosen = qtbackend::OpenFileDialog(nullptr, "", "WAV Files (*.wav)|*.wav;",
+                                          dir.filePath("old.wav").toStdString());
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, bell.toStdString());
+  EXPECT_EQ(filters, QStringList{"WAV Files (*.wav *.WAV)"});
+  EXPECT_EQ(directory, QDir(dir.path()).absolutePath()) << "starts where the last file was";
+
+  AnswerNextDialog("", &filters, &directory);
+  EXPECT_FALSE(qtbackend::OpenFileDialog(nullptr, "", "All|*", "").has_value());
+}
+
+}  // namespace
