@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Starting programs on Linux, and the sound port until the desktop's sound server is spoken.
+// Starting programs on Linux.
 #pragma once
 
 #include "platform/programs.h"
-#include "platform/sound.h"
 
 namespace qtbackend {
 
@@ -15,13 +14,6 @@ class LinuxPrograms : public platform::Programs {
   void startProgram(const std::string& commandLine) override;
   // No library of ours is loaded under a module name on Linux.
   bool moduleLoaded(const std::string&) override { return false; }
-};
-
-// Plays nothing yet: every call returns at once, as it does without a sound server.
-class NoSound : public platform::Sound {
- public:
-  void playBeep() override {}
-  void playFile(const std::string&) override {}
 };
 
 }  // namespace qtbackend

@@ -4,6 +4,7 @@
 
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/message_box.h"
+#include "backends/qt/pulse_sound.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/qt_window_manager.h"
 #include "backends/qt/timerfd_timer_service.h"
@@ -46,7 +47,7 @@ class QtPlatform : public platform::Clock,
   QtWindowManager windows_;
   MessageBoxDialogs dialogs_{windows_, uiCalls_.queue()};
   QtThreads threads_{windows_, uiCalls_.queue()};
-  NoSound sound_;
+  PulseSound sound_;
   LinuxPrograms programs_;
   QtPeerFactory peers_{windows_};
   platform::Platform ports_;

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Linux sound port against a sound server of the test's own: a PulseAudio daemon with a
+# null sink on a private socket (never the user's server). Three beeps asked for at once play
+# one after another, a WAV file plays, a missing file plays the built-in beep instead, and
+# without any server every call returns at once.
+#
+#   sound_test.sh PATH_TO_PLAY_SOUNDS PATH_TO_A_WAV_FILE
+set -euo pipefail
+PLAY=${1:?usage: sound_test.sh PLAY_SOUNDS WAV}
+WAV=${2:?usage: sound_test.sh PLAY_SOUNDS WAV}
+command -v pulseaudio >/dev/null && command -v pactl >/dev/null ||
+  { echo "FAIL: pulseaudio and pactl are needed" >&2; exit 1; }
+
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; tail -n 20 "$WORK/pulse.log" >&2 || true; exit 1; }
+
+mkdir -p "$WORK/run" "$WORK/home"
+chmod 700 "$WORK/run"
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" PULSE_SERVER="unix:$WORK/run/native"
+unset DBUS_SESSION_BUS_ADDRESS
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+  --load="module-null-sink sink_name=horalix_test" \
+  --load="module-native-protocol-unix socket=$WORK/run/native auth-anonymous=1" \
+  >"$WORK/pulse.log" 2>&1 &
+PIDS+=($!)
+until pactl info >/dev/null 2>&1; do
+  ((SECONDS < 10)) || fail "the test's sound server did not start"
+  sleep 0.1
+done
+
+# Every playback stream the server sees, as it comes and goes.
+pactl subscribe >"$WORK/events" 2>&1 &
+PIDS+=($!)
+sleep 0.3
+
+streams() { grep -c "'new' on sink-input" "$WORK/events" || true; }
+# Streams never overlap: each new one comes after the one before has gone.
+one_after_another() {
+  grep -oE "'(new|remove)' on sink-input" "$WORK/events" | awk '
+    /new/ {alive++; if (alive > 1) bad = 1}
+    /remove/ {alive--}
+    END {exit bad}'
+}
+settle() { sleep 0.5; }
+
+"$PLAY" beeps 3 >/dev/null
+settle
+[[ $(streams) == 3 ]] || fail "three beeps made $(streams) streams"
+one_after_another || fail "the beeps overlapped"
+echo "ok: three beeps asked for at once played one after another"
+
+"$PLAY" file "$WAV" >/dev/null
+"$PLAY" file "$WORK/missing.wav" >/dev/null
+settle
+[[ $(streams) == 5 ]] || fail "a WAV file and a missing one made $(( $(streams) - 3 )) streams, not 2"
+echo "ok: a WAV file played, and a missing one played the built-in beep"
+
+took=$(PULSE_SERVER="unix:$WORK/run/none" "$PLAY" beeps 3)
+((took < 50)) || fail "without a sound server three beeps took $took ms"
+echo "ok: without a sound server the calls returned in $took ms"
