@@ -61,6 +61,15 @@ void Tmainform::CreateSubsystems() {
           .timer2 = timer2,
       },
       *durationEntry, languages->Strings());
+  settingsFile = std::make_unique<settings::SettingsFile>(
+      settings::SettingsFile::Controls{
+          this,        timertimelist, optionslnglist, options1trk,   options2trk, alarmamlist,
+          events1spe,  timerlist,     timercustchk,   timerstandchk, events1chk,  events2chk,
+          events3chk,  events4chk,    events5chk,     events6chk,    options1chk, options2chk,
+          options3chk, options4chk,   options5chk,    events1rbt,    events2rbt,  alarm1chk,
+          alarmxchk,   timerhhedt,    timermmedt,     timerssedt,    alarmhhedt,  alarmmmedt,
+          events1edt,  events2edt,    events3edt},
+      Application().Platform().settingsFile);
 }
 
 void Tmainform::ConnectHandlers() {
@@ -80,9 +89,12 @@ void Tmainform::ConnectHandlers() {
   timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
   auto& lang = *languages;
   optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
+  auto& file = *settingsFile;
+  optionsrestorebtn->OnClick = [&file](ui::TObject* s) { file.optionsrestorebtnClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
+  settingsFile->ReadINI();
   timer1->SetEnabled(false);
   timer2->SetEnabled(false);
   languages->CheckLang();
@@ -105,4 +117,6 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
     countdown->SavedLeft = Left();
   }
   countdown->timerstopbtnClick(this);
+  // A file that cannot be written raises, which refuses the close: the window stays.
+  settingsFile->SaveInINI();
 }

@@ -10,6 +10,7 @@
 #include "countdown/countdown_run.h"
 #include "countdown/duration_entry.h"
 #include "settings/lang.h"
+#include "settings/settings_file.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -33,6 +34,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<settings::Languages> languages;
   std::unique_ptr<countdown::DurationEntry> durationEntry;
   std::unique_ptr<countdown::CountdownRun> countdown;
+  std::unique_ptr<settings::SettingsFile> settingsFile;
 
   // Worker threads, each the last of its kind started.
   TEventThread* FEventThread = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/event_loop.h"
+#include "platform/settings_file.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
@@ -21,6 +22,7 @@ struct Platform {
   Environment& environment;
   EventLoop& loop;
   Threads& threads;
+  SettingsFile& settingsFile;
 };
 
 }  // namespace platform

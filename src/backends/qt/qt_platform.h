@@ -2,6 +2,7 @@
 // The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
 #pragma once
 
+#include "backends/common/file_settings.h"
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/qt_window_manager.h"
@@ -18,7 +19,9 @@ class QtPlatform : public platform::Clock,
                    public platform::Environment,
                    public platform::EventLoop {
  public:
+  // The settings file where the program's own folder and the environment put it.
   QtPlatform();
+  explicit QtPlatform(backends::SettingsLocation settings);
   platform::Platform& ports() { return ports_; }
   QtWindowManager& windows() { return windows_; }
   ui::PeerFactory& peers() { return peers_; }
@@ -46,6 +49,7 @@ class QtPlatform : public platform::Clock,
   MessageBoxDialogs dialogs_{windows_, uiCalls_.queue()};
   QtThreads threads_{windows_, uiCalls_.queue()};
   QtPeerFactory peers_{windows_};
+  backends::FileSettings settings_;
   platform::Platform ports_;
 };
 

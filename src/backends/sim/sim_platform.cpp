@@ -70,7 +70,7 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
   return std::make_unique<SimMenuPeer>(menu, popups);
 }
 
-SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this} {}
+SimPlatform::SimPlatform() : ports_{*this, *this, *this, *this, *this, *this, *this, settings} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.
