@@ -45,7 +45,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-SettingsLocation LocateSettingsFile(const std::string& executableDir,
+SettingsLocation LocateSettingsFile(const std::string& executableDir, bool executableDirWritable,
                                     const std::string& xdgConfigHome, const std::string& home) {
   // Only an absolute $XDG_CONFIG_HOME counts, as the base-directory rules say.
   const std::string configBase = !xdgConfigHome.empty() && xdgConfigHome.front() == '/'
@@ -53,7 +53,7 @@ SettingsLocation LocateSettingsFile(const std::string& executableDir,
                                      : Join(home, ".config");
   const std::string beside = Join(executableDir, kSettingsFileName);
   const std::string config = Join(Join(configBase, "Horalix"), kSettingsFileName);
-  const bool besideWritable = WritableDir(executableDir);
+  const bool besideWritable = executableDirWritable;
   std::string save;
   if (Exists(beside) && besideWritable) {
     save = beside;
@@ -75,7 +75,7 @@ SettingsLocation LocateSettingsFile(const std::string& executableDir) {
   if (homeDir.empty()) {
     if (const passwd* user = getpwuid(getuid())) homeDir = user->pw_dir;
   }
-  return LocateSettingsFile(executableDir, xdg ? xdg : "", homeDir);
+  return LocateSettingsFile(executableDir, WritableDir(executableDir), xdg ? xdg : "", homeDir);
 }
 
 std::optional<std::string> FileSettings::loadFile() {

@@ -20,7 +20,7 @@ struct SettingsLocation {
 // The file beside the executable while that folder may be written, else the one in the
 // user's configuration folder ($XDG_CONFIG_HOME, or ~/.config, then "Horalix"). A file that
 // exists is read wherever it is; the saves go where they can succeed.
-SettingsLocation LocateSettingsFile(const std::string& executableDir,
+SettingsLocation LocateSettingsFile(const std::string& executableDir, bool executableDirWritable,
                                     const std::string& xdgConfigHome, const std::string& home);
 // The same with the environment of this process.
 SettingsLocation LocateSettingsFile(const std::string& executableDir);
