@@ -187,6 +187,48 @@ TEST_F(SettingsFileTest, EverySettingComesBackAfterARestart) {
   EXPECT_EQ(Snapshot(), saved);
 }
 
+// Each check box and radio button is saved under its own key and under no other.
+TEST_F(SettingsFileTest, EachCheckStateIsSavedUnderItsOwnKey) {
+  Start(std::nullopt);
+  Close();
+  const auto defaults = Snapshot();
+  struct Case {
+    std::function<void(Tmainform&)> change;
+    std::vector<std::string> keys;
+  };
+  auto flip = [](ui::TCheckBox* Tmainform::*box) {
+    return [box](Tmainform& f) { (f.*box)->SetChecked(!(f.*box)->Checked()); };
+  };
+  const std::vector<Case> cases = {
+      {[](Tmainform& f) { f.timercustchk->SetChecked(true); }, {"hh01ffx0", "hh01ffx1"}},
+      {flip(&Tmainform::events1chk), {"hh01ffx3"}},
+      {flip(&Tmainform::events2chk), {"hh01ffx4"}},
+      {flip(&Tmainform::events3chk), {"hh01ffx5"}},
+      {flip(&Tmainform::events4chk), {"hh01ffx6"}},
+      {flip(&Tmainform::events5chk), {"hh01ffx7"}},
+      {flip(&Tmainform::events6chk), {"hh01ffx8"}},
+      {flip(&Tmainform::options1chk), {"hh01ffx9"}},
+      {flip(&Tmainform::options2chk), {"hh01ffxx0"}},
+      {flip(&Tmainform::options3chk), {"hh01ffxx1"}},
+      {flip(&Tmainform::options4chk), {"hh01ffxx2"}},
+      {flip(&Tmainform::options5chk), {"hh01ffxx3"}},
+      {[](Tmainform& f) { f.events2rbt->SetChecked(true); }, {"hh01ffxx4", "hh01ffxx5"}},
+      {flip(&Tmainform::alarm1chk), {"hh01ffxx6"}},
+      {flip(&Tmainform::alarmxchk), {"hh01ffxx7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.front());
+    Start(std::nullopt);
+    c.change(*form);
+    Close();
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : defaults) {
+      if (key.rfind("hh01", 0) == 0 && Saved("$y568g", key) != value) changed.push_back(key);
+    }
+    EXPECT_EQ(changed, c.keys);
+  }
+}
+
 TEST_F(SettingsFileTest, ValuesOutsideAControlsRangeAreBroughtIntoIt) {
   struct Case {
     std::string file;
