@@ -118,6 +118,43 @@ void Tmainform::CreateSubsystems() {
           .alarmspeclbl = alarmspeclbl,
       },
       [this] { eventsPage->SpecProc01Proc(); });
+  settingsFile = std::make_unique<settings::SettingsFile>(
+      settings::SettingsFile::Controls{
+          .window = this,
+          .timertimelist = timertimelist,
+          .optionslnglist = optionslnglist,
+          .options1trk = options1trk,
+          .options2trk = options2trk,
+          .alarmamlist = alarmamlist,
+          .events1spe = events1spe,
+          .timerlist = timerlist,
+          .timercustchk = timercustchk,
+          .timerstandchk = timerstandchk,
+          .events1chk = events1chk,
+          .events2chk = events2chk,
+          .events3chk = events3chk,
+          .events4chk = events4chk,
+          .events5chk = events5chk,
+          .events6chk = events6chk,
+          .options1chk = options1chk,
+          .options2chk = options2chk,
+          .options3chk = options3chk,
+          .options4chk = options4chk,
+          .options5chk = options5chk,
+          .events1rbt = events1rbt,
+          .events2rbt = events2rbt,
+          .alarm1chk = alarm1chk,
+          .alarmxchk = alarmxchk,
+          .timerhhedt = timerhhedt,
+          .timermmedt = timermmedt,
+          .timerssedt = timerssedt,
+          .alarmhhedt = alarmhhedt,
+          .alarmmmedt = alarmmmedt,
+          .events1edt = events1edt,
+          .events2edt = events2edt,
+          .events3edt = events3edt,
+      },
+      Application().Platform().settingsFile);
 }
 
 void Tmainform::ConnectHandlers() {
@@ -149,9 +186,12 @@ void Tmainform::ConnectHandlers() {
   timerlist->OnChange = [&panel](ui::TObject* s) { panel.timerlistChange(s); };
   optionsbtn->OnClick = [&panel](ui::TObject* s) { panel.optionsbtnClick(s); };
   OnWindowPosChanging = [&panel](ui::TObject*, ui::TWindowPos& pos) { panel.EdgeSnapProc(pos); };
+  auto& file = *settingsFile;
+  optionsrestorebtn->OnClick = [&file](ui::TObject* s) { file.optionsrestorebtnClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
+  settingsFile->ReadINI();
   timer1->SetEnabled(false);
   timer2->SetEnabled(false);
   modes->ModeCheck();
@@ -176,4 +216,6 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
     countdown->SavedLeft = Left();
   }
   countdown->timerstopbtnClick(this);
+  // A file that cannot be written raises, which refuses the close: the window stays.
+  settingsFile->SaveInINI();
 }

@@ -13,6 +13,7 @@
 #include "countdown/countdown_run.h"
 #include "countdown/duration_entry.h"
 #include "settings/lang.h"
+#include "settings/settings_file.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -35,6 +36,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<actions::FinishActions> finishActions;
   std::unique_ptr<actions::EventsPage> eventsPage;
   std::unique_ptr<app::Modes> modes;
+  std::unique_ptr<settings::SettingsFile> settingsFile;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/event_loop.h"
 #include "platform/programs.h"
 #include "platform/sound.h"
+#include "platform/settings_file.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
@@ -25,6 +26,7 @@ struct Platform {
   Threads& threads;
   Sound& sound;
   Programs& programs;
+  SettingsFile& settingsFile;
 };
 
 }  // namespace platform

@@ -2,10 +2,11 @@
 // The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
 #pragma once
 
+#include "backends/common/file_settings.h"
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/message_box.h"
-#include "backends/qt/pulse_sound.h"
 #include "backends/qt/peer_factory.h"
+#include "backends/qt/pulse_sound.h"
 #include "backends/qt/qt_window_manager.h"
 #include "backends/qt/timerfd_timer_service.h"
 #include "backends/qt/ui_thread_calls.h"
@@ -20,7 +21,9 @@ class QtPlatform : public platform::Clock,
                    public platform::Environment,
                    public platform::EventLoop {
  public:
+  // The settings file where the program's own folder and the environment put it.
   QtPlatform();
+  explicit QtPlatform(backends::SettingsLocation settings);
   platform::Platform& ports() { return ports_; }
   QtWindowManager& windows() { return windows_; }
   ui::PeerFactory& peers() { return peers_; }
@@ -50,6 +53,7 @@ class QtPlatform : public platform::Clock,
   PulseSound sound_;
   LinuxPrograms programs_;
   QtPeerFactory peers_{windows_};
+  backends::FileSettings settings_;
   platform::Platform ports_;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/common/ini_settings.h"
 #include "backends/common/timer_queue.h"
 #include "platform/platform.h"
 #include "ui/peer.h"
@@ -43,6 +44,27 @@ struct WindowState {
   bool layered = false;
   int alpha = 255;
   bool topmost = false;
+};
+
+// The settings file in memory.
+class SimSettingsFile final : public backends::IniSettings {
+ public:
+  std::string path = "/opt/horalix/divivar.ini";
+  // The file's bytes; nothing while there is no file.
+  std::optional<std::string> bytes;
+  // A save into a folder the user may not write fails.
+  bool writable = true;
+  int saves = 0;
+  std::string fileName() override { return path; }
+
+ protected:
+  std::optional<std::string> loadFile() override { return bytes; }
+  bool storeFile(const std::string& b) override {
+    if (!writable) return false;
+    bytes = b;
+    ++saves;
+    return true;
+  }
 };
 
 class SimPlatform : public platform::Clock,
@@ -88,6 +110,7 @@ class SimPlatform : public platform::Clock,
   // The frame of a single border: 3 pixels each side and a 19-pixel title bar.
   platform::FrameSize frame{6, 25};
 
+  SimSettingsFile settings;
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
   std::string exeSuffix;

@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "backends/qt/native_peer.h"
 #include "backends/qt/qt_platform.h"
@@ -51,6 +54,19 @@ class QtAppTest : public ::testing::Test {
     });
   }
 
-  qtbackend::QtPlatform platform;
+  // The settings file of the windows under test lives in a folder of the test's own.
+  struct SettingsFolder {
+    SettingsFolder() {
+      std::string pattern = (std::filesystem::temp_directory_path() / "horalix-qt-XXXXXX").string();
+      path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~SettingsFolder() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+  } settingsFolder;
+  qtbackend::QtPlatform platform{backends::SettingsLocation{settingsFolder.path + "/divivar.ini",
+                                                            settingsFolder.path + "/divivar.ini"}};
   std::unique_ptr<ui::TApplication> app;
 };

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "backends/common/file_settings.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace backends {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool WritableDir(const std::string& dir) {
+  return !dir.empty() && access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  return (fs::path(dir) / name).string();
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+SettingsLocation LocateSettingsFile(const std::string& executableDir, bool executableDirWritable,
+                                    const std::string& xdgConfigHome, const std::string& home) {
+  // Only an absolute $XDG_CONFIG_HOME counts, as the base-directory rules say.
+  const std::string configBase = !xdgConfigHome.empty() && xdgConfigHome.front() == '/'
+                                     ? xdgConfigHome
+                                     : Join(home, ".config");
+  const std::string beside = Join(executableDir, kSettingsFileName);
+  const std::string config = Join(Join(configBase, "Horalix"), kSettingsFileName);
+  const bool besideWritable = executableDirWritable;
+  std::string save;
+  if (Exists(beside) && besideWritable) {
+    save = beside;
+  } else if (Exists(config)) {
+    save = config;
+  } else {
+    save = besideWritable ? beside : config;
+  }
+  // A file beside an executable in a folder the user may not write still gives the settings
+  // until the first save puts them in the configuration folder.
+  const std::string read = Exists(save) || !Exists(beside) ? save : beside;
+  return {read, save};
+}
+
+SettingsLocation LocateSettingsFile(const std::string& executableDir) {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::string homeDir = home ? home : "";
+  if (homeDir.empty()) {
+    if (const passwd* user = getpwuid(getuid())) homeDir = user->pw_dir;
+  }
+  return LocateSettingsFile(executableDir, WritableDir(executableDir), xdg ? xdg : "", homeDir);
+}
+
+std::optional<std::string> FileSettings::loadFile() {
+  const std::string& path = saved_ ? location_.savePath : location_.readPath;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool FileSettings::storeFile(const std::string& bytes) {
+  const fs::path target(location_.savePath);
+  const fs::path dir = target.parent_path();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::string pattern = target.string() + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  // A replaced file keeps its permissions; a new one gets the usual ones.
+  struct stat old {};
+  const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  const bool closed = close(fd) == 0;
+  if (!written || !closed || rename(name.data(), target.c_str()) != 0) {
+    unlink(name.data());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  if (const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  saved_ = true;
+  return true;
+}
+
+}  // namespace backends

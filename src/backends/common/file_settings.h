@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The settings file on a POSIX file system: where it lives, and saves that a crash cannot tear.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backends/common/ini_settings.h"
+
+namespace backends {
+
+constexpr const char* kSettingsFileName = "divivar.ini";
+
+// Where the settings file is read from and saved to.
+struct SettingsLocation {
+  std::string readPath;
+  std::string savePath;
+};
+
+// The file beside the executable while that folder may be written, else the one in the
+// user's configuration folder ($XDG_CONFIG_HOME, or ~/.config, then "Horalix"). A file that
+// exists is read wherever it is; the saves go where they can succeed.
+SettingsLocation LocateSettingsFile(const std::string& executableDir, bool executableDirWritable,
+                                    const std::string& xdgConfigHome, const std::string& home);
+// The same with the environment of this process.
+SettingsLocation LocateSettingsFile(const std::string& executableDir);
+
+class FileSettings final : public IniSettings {
+ public:
+  explicit FileSettings(SettingsLocation location) : location_(std::move(location)) {}
+  std::string fileName() override { return location_.savePath; }
+
+ protected:
+  std::optional<std::string> loadFile() override;
+  // Writes a temporary file beside the target, flushes it to the disk and renames it over the
+  // target, so that a crash at any moment leaves either the old or the new file whole.
+  bool storeFile(const std::string& bytes) override;
+
+ private:
+  SettingsLocation location_;
+  bool saved_ = false;
+};
+
+}  // namespace backends

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// An INI file in memory, read and edited as the classic profile-string functions do, and
+// written back with every line it did not change kept in its place.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backends {
+
+class IniDocument {
+ public:
+  IniDocument() = default;
+  // The bytes of a file. Text that is not valid UTF-8 was written by a Windows system in its
+  // Cyrillic code page and is read as Windows-1251.
+  explicit IniDocument(const std::string& bytes);
+
+  // The key's value with blanks trimmed and one pair of enclosing quotes removed; nothing
+  // when the section or the key is missing. The first section and key of a name count.
+  std::optional<std::string> get(const std::string& section, const std::string& key) const;
+  // The value as a signed 32-bit number: decimal, or hexadecimal after "$" or "0x" (a value
+  // of more than 32 bits of hexadecimal is no number); nothing when it is missing or no number.
+  std::optional<int> getInteger(const std::string& section, const std::string& key) const;
+  // Replaces the key's line, or adds the key at the end of its section, or the section with
+  // the key at the end of the file. The value is written so that get() gives it back exactly.
+  void set(const std::string& section, const std::string& key, const std::string& value);
+
+  // The file as UTF-8, with the line ends it was read with (LF for a new file).
+  std::string bytes() const;
+
+ private:
+  // Indexes of the section's header line and of the line after its last line.
+  struct SectionSpan {
+    std::size_t header, end;
+  };
+  std::optional<SectionSpan> findSection(const std::string& section) const;
+  std::optional<std::size_t> findKey(const SectionSpan& span, const std::string& key) const;
+
+  std::vector<std::string> lines_;
+  std::string lineEnd_ = "\n";
+};
+
+// The text converted from Windows-1251 to UTF-8.
+std::string Windows1251ToUtf8(const std::string& text);
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(const std::string& bytes);
+
+}  // namespace backends

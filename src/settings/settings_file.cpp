@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "settings/settings_file.h"
+
+#include <optional>
+
+#include "ui/application.h"
+#include "ui/exception.h"
+#include "ui/sysutils.h"
+
+namespace settings {
+
+namespace {
+
+constexpr const char* kIntegers = "$y567g";
+constexpr const char* kBooleans = "$y568g";
+constexpr const char* kTimeFields = "$y569g";
+constexpr const char* kStrings = "$Strings";
+constexpr const char* kRelease = "$RELEASE";
+
+constexpr int kDefaultBeeps = 3;
+constexpr int kDefaultBarWidth = 3;
+constexpr int kDefaultBarTransparency = 0;
+constexpr const char* kDefaultMessage = "The time is over!";
+constexpr const char* kDefaultSoundFile = "c:\\sound.wav";
+constexpr const char* kDefaultProgram = "c:\\application.exe";
+constexpr const char* kDefaultAlarmHour = "12";
+constexpr const char* kDefaultAlarmMinute = "00";
+
+}  // namespace
+
+SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& file)
+    : c_(controls), file_(file) {
+  auto list = [](const char* name, ui::TComboBox* box) {
+    return Key{kIntegers,
+               name,
+               Kind::Integer,
+               [box] { return box->ItemIndex(); },
+               [box](int v) { box->SetItemIndex(v); },
+               nullptr,
+               nullptr};
+  };
+  auto track = [](const char* name, ui::TTrackBar* bar) {
+    return Key{kIntegers,
+               name,
+               Kind::Integer,
+               [bar] { return bar->Position(); },
+               [bar](int v) { bar->SetPosition(v); },
+               nullptr,
+               nullptr};
+  };
+  auto check = [](const char* name, auto* box) {
+    return Key{kBooleans,
+               name,
+               Kind::Boolean,
+               [box] { return box->Checked() ? 1 : 0; },
+               [box](int v) { box->SetChecked(v != 0); },
+               nullptr,
+               nullptr};
+  };
+  auto text = [](const char* section, const char* name, ui::TEdit* edit) {
+    return Key{section,
+               name,
+               Kind::Text,
+               nullptr,
+               nullptr,
+               [edit] { return edit->Text(); },
+               [edit](const std::string& v) { edit->SetText(v); }};
+  };
+  ui::TForm* window = c_.window;
+  ui::TComboBox* languages = c_.optionslnglist;
+  ui::TSpinEdit* beeps = c_.events1spe;
+  keys_ = {
+      {kIntegers, "hh00ffx0", Kind::Integer, [window] { return window->Left(); },
+       [window](int v) { window->SetLeft(v); }, nullptr, nullptr},
+      {kIntegers, "hh00ffx1", Kind::Integer, [window] { return window->Top(); },
+       [window](int v) { window->SetTop(v); }, nullptr, nullptr},
+      list("hh00ffx2", c_.timertimelist),
+      // A language that is not in the list is saved as English, the language it shows.
+      {kIntegers, "hh00ffx3", Kind::Integer,
+       [languages] {
+         const int index = languages->ItemIndex();
+         const bool listed = index >= 0 && index < static_cast<int>(languages->Items().size());
+         return listed ? index : 0;
+       },
+       [languages](int v) { languages->SetItemIndex(v); }, nullptr, nullptr},
+      track("hh00ffx4", c_.options1trk),
+      track("hh00ffx5", c_.options2trk),
+      list("hh00ffx6", c_.alarmamlist),
+      {kIntegers, "hh00ffx7", Kind::Integer, [beeps] { return beeps->Value(); },
+       [beeps](int v) { beeps->SetValue(v); }, nullptr, nullptr},
+      list("hh00ffx8", c_.timerlist),
+      check("hh01ffx0", c_.timercustchk),
+      check("hh01ffx1", c_.timerstandchk),
+      check("hh01ffx3", c_.events1chk),
+      check("hh01ffx4", c_.events2chk),
+      check("hh01ffx5", c_.events3chk),
+      check("hh01ffx6", c_.events4chk),
+      check("hh01ffx7", c_.events5chk),
+      check("hh01ffx8", c_.events6chk),
+      check("hh01ffx9", c_.options1chk),
+      check("hh01ffxx0", c_.options2chk),
+      check("hh01ffxx1", c_.options3chk),
+      check("hh01ffxx2", c_.options4chk),
+      check("hh01ffxx3", c_.options5chk),
+      check("hh01ffxx4", c_.events1rbt),
+      check("hh01ffxx5", c_.events2rbt),
+      check("hh01ffxx6", c_.alarm1chk),
+      check("hh01ffxx7", c_.alarmxchk),
+      text(kTimeFields, "hh02ffx0", c_.timerhhedt),
+      text(kTimeFields, "hh02ffx1", c_.timermmedt),
+      text(kTimeFields, "hh02ffx2", c_.timerssedt),
+      text(kTimeFields, "hh02ffx3", c_.alarmhhedt),
+      text(kTimeFields, "hh02ffx4", c_.alarmmmedt),
+      text(kStrings, "ff0x00dd", c_.events1edt),
+      text(kStrings, "ff1x00dd", c_.events2edt),
+      text(kStrings, "ff2x00dd", c_.events3edt),
+  };
+}
+
+void SettingsFile::LoadKey(const Key& key) {
+  if (key.kind == Kind::Text) {
+    key.setText(file_.readString(key.section, key.name, key.text()));
+  } else {
+    key.setNumber(file_.readInteger(key.section, key.name, key.number()));
+  }
+}
+
+std::string SettingsFile::SavedValue(const Key& key) const {
+  return key.kind == Kind::Text ? key.text() : ui::IntToStr(key.number());
+}
+
+void SettingsFile::ReadINI() {
+  std::optional<std::string> firstError;
+  for (const Key& key : keys_) {
+    try {
+      LoadKey(key);
+    } catch (const ui::EAbort&) {
+      // A handler that ends its event silently has nothing to tell the user.
+    } catch (const std::exception& error) {
+      if (!firstError) firstError = error.what();
+    }
+  }
+  if (firstError) c_.window->Application().ShowException(ui::Exception(*firstError));
+}
+
+void SettingsFile::SaveInINI() {
+  for (const Key& key : keys_) file_.writeString(key.section, key.name, SavedValue(key));
+  file_.writeString(kRelease, "Horalix Configuration file", "0");
+  file_.writeString(kRelease, "created by Horalix Configurator", "0");
+  if (!file_.save()) throw ui::Exception(ui::Format("Unable to write to %s", {file_.fileName()}));
+}
+
+void SettingsFile::optionsrestorebtnClick(ui::TObject*) {
+  c_.events1chk->SetChecked(true);
+  c_.events2chk->SetChecked(true);
+  c_.events1rbt->SetChecked(true);
+  c_.events1spe->SetValue(kDefaultBeeps);
+  c_.events3chk->SetChecked(false);
+  c_.events4chk->SetChecked(false);
+  c_.events5chk->SetChecked(false);
+  c_.events6chk->SetChecked(false);
+  c_.options1chk->SetChecked(true);
+  c_.options2chk->SetChecked(true);
+  c_.options3chk->SetChecked(true);
+  c_.options4chk->SetChecked(false);
+  c_.options5chk->SetChecked(false);
+  c_.events1edt->SetText(kDefaultMessage);
+  c_.events2edt->SetText(kDefaultSoundFile);
+  c_.events3edt->SetText(kDefaultProgram);
+  c_.options1trk->SetPosition(kDefaultBarWidth);
+  c_.options2trk->SetPosition(kDefaultBarTransparency);
+  c_.timerstandchk->SetChecked(true);
+  c_.timertimelist->SetItemIndex(0);
+  c_.timerhhedt->SetText("");
+  c_.timermmedt->SetText("");
+  c_.timerssedt->SetText("");
+  c_.alarmhhedt->SetText(kDefaultAlarmHour);
+  c_.alarmmmedt->SetText(kDefaultAlarmMinute);
+  c_.alarmamlist->SetItemIndex(0);
+  c_.alarm1chk->SetChecked(false);
+}
+
+}  // namespace settings

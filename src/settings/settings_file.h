@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// The settings file: a snapshot of the main window's settings controls and its position,
+// loaded at start-up, saved at close, and the restore-defaults button.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/settings_file.h"
+#include "ui/comctrls.h"
+#include "ui/form.h"
+#include "ui/stdctrls.h"
+
+namespace settings {
+
+class SettingsFile {
+ public:
+  struct Controls {
+    ui::TForm* window;
+    ui::TComboBox* timertimelist;
+    ui::TComboBox* optionslnglist;
+    ui::TTrackBar* options1trk;
+    ui::TTrackBar* options2trk;
+    ui::TComboBox* alarmamlist;
+    ui::TSpinEdit* events1spe;
+    ui::TComboBox* timerlist;
+    ui::TRadioButton* timercustchk;
+    ui::TRadioButton* timerstandchk;
+    ui::TCheckBox* events1chk;
+    ui::TCheckBox* events2chk;
+    ui::TCheckBox* events3chk;
+    ui::TCheckBox* events4chk;
+    ui::TCheckBox* events5chk;
+    ui::TCheckBox* events6chk;
+    ui::TCheckBox* options1chk;
+    ui::TCheckBox* options2chk;
+    ui::TCheckBox* options3chk;
+    ui::TCheckBox* options4chk;
+    ui::TCheckBox* options5chk;
+    ui::TRadioButton* events1rbt;
+    ui::TRadioButton* events2rbt;
+    ui::TCheckBox* alarm1chk;
+    ui::TCheckBox* alarmxchk;
+    ui::TEdit* timerhhedt;
+    ui::TEdit* timermmedt;
+    ui::TEdit* timerssedt;
+    ui::TEdit* alarmhhedt;
+    ui::TEdit* alarmmmedt;
+    ui::TEdit* events1edt;
+    ui::TEdit* events2edt;
+    ui::TEdit* events3edt;
+  };
+
+  SettingsFile(const Controls& controls, platform::SettingsFile& file);
+
+  // Loads every key into its control through the control's own setter, so the control's
+  // events run and its range applies; a missing key or a value that is no number leaves
+  // the control as it is. A key whose change handler fails does not stop the keys after
+  // it: the first such error is shown once the load is done.
+  void ReadINI();
+  // Writes every control, then the release section, as one replacement of the file. A file
+  // that cannot be written raises "Unable to write to <path>".
+  void SaveInINI();
+  // Sets the finish actions, the bar's options, the durations and the alarm back to their
+  // defaults; the mode, the language, the alarm-set flag and the window's place stay.
+  void optionsrestorebtnClick(ui::TObject* Sender);
+
+ private:
+  enum class Kind { Integer, Boolean, Text };
+  struct Key {
+    const char* section;
+    const char* name;
+    Kind kind;
+    // The control's value as a number (integers and check states) or a text.
+    std::function<int()> number;
+    std::function<void(int)> setNumber;
+    std::function<std::string()> text;
+    std::function<void(const std::string&)> setText;
+  };
+  void LoadKey(const Key& key);
+  std::string SavedValue(const Key& key) const;
+
+  Controls c_;
+  platform::SettingsFile& file_;
+  // In the order of loading and saving.
+  std::vector<Key> keys_;
+};
+
+}  // namespace settings
