@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/pulse_sound.h"
 
+#ifdef HORALIX_HAVE_CANBERRA
+#include <canberra.h>
+#endif
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -55,7 +59,8 @@ sf_count_t MemoryTell(void* user) {
 
 // Plays an open sound file to its end; false when nothing could be played.
 bool PlayToEnd(SNDFILE* sound, const SF_INFO& info) {
-  if (!sound || info.channels < 1 || info.channels > static_cast<int>(PA_CHANNELS_MAX) || info.samplerate < 1) {
+  if (!sound || info.channels < 1 || info.channels > static_cast<int>(PA_CHANNELS_MAX) ||
+      info.samplerate < 1) {
     return false;
   }
   pa_sample_spec spec{};
@@ -87,6 +92,44 @@ void PlayBuiltInBeep() {
   if (sound) sf_close(sound);
 }
 
+// The desktop's own "bell" from its sound theme, played to its end; false when the desktop
+// has none to give.
+bool PlayDesktopBell() {
+#ifdef HORALIX_HAVE_CANBERRA
+  ca_context* context = nullptr;
+  if (ca_context_create(&context) != CA_SUCCESS) return false;
+  struct Done {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    int result = CA_SUCCESS;
+  } done;
+  ca_proplist* props = nullptr;
+  ca_proplist_create(&props);
+  ca_proplist_sets(props, CA_PROP_EVENT_ID, "bell");
+  ca_proplist_sets(props, CA_PROP_APPLICATION_NAME, "Horalix");
+  const int started = ca_context_play_full(
+      context, 1, props,
+      [](ca_context*, std::uint32_t, int result, void* user) {
+        auto* d = static_cast<Done*>(user);
+        const std::lock_guard<std::mutex> lock(d->mutex);
+        d->done = true;
+        d->result = result;
+        d->cv.notify_one();
+      },
+      &done);
+  if (started == CA_SUCCESS) {
+    std::unique_lock<std::mutex> lock(done.mutex);
+    done.cv.wait(lock, [&] { return done.done; });
+  }
+  ca_proplist_destroy(props);
+  ca_context_destroy(context);
+  return started == CA_SUCCESS && done.result == CA_SUCCESS;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 void PulseSound::playBeep() {
@@ -100,7 +143,7 @@ void PulseSound::playFile(const std::string& path) {
   SNDFILE* sound = sf_open(path.c_str(), SFM_READ, &info);
   const bool played = PlayToEnd(sound, info);
   if (sound) sf_close(sound);
-  if (!played) PlayBuiltInBeep();
+  if (!played && !PlayDesktopBell()) PlayBuiltInBeep();
 }
 
 }  // namespace qtbackend

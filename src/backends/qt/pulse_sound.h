@@ -19,7 +19,8 @@ extern const std::size_t kBeepWaveSize;
 class PulseSound : public platform::Sound {
  public:
   void playBeep() override;
-  // A file that cannot be read as sound gives the built-in beep instead.
+  // A file that cannot be read as sound gives the desktop's "bell" instead, or the built-in
+  // beep where the desktop has no sound theme.
   void playFile(const std::string& path) override;
 
  private:

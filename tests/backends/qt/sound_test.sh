@@ -58,10 +58,13 @@ one_after_another || fail "the beeps overlapped"
 echo "ok: three beeps asked for at once played one after another"
 
 "$PLAY" file "$WAV" >/dev/null
+settle
+[[ $(streams) == 4 ]] || fail "a WAV file made $(( $(streams) - 3 )) streams, not 1"
+# The desktop's bell (through its sound theme) or the built-in beep stands in.
 "$PLAY" file "$WORK/missing.wav" >/dev/null
 settle
-[[ $(streams) == 5 ]] || fail "a WAV file and a missing one made $(( $(streams) - 3 )) streams, not 2"
-echo "ok: a WAV file played, and a missing one played the built-in beep"
+(( $(streams) > 4 )) || fail "a missing WAV file played nothing"
+echo "ok: a WAV file played, and a missing one played the default sound"
 
 took=$(PULSE_SERVER="unix:$WORK/run/none" "$PLAY" beeps 3)
 ((took < 50)) || fail "without a sound server three beeps took $took ms"
