@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,23 @@ bool WritableDir(const std::string& dir) {
 
 std::string Join(const std::string& dir, const std::string& name) {
   return (fs::path(dir) / name).string();
+}
+
+// Temporary files of saves that a crash or a power cut ended before their rename: the target's
+// name, a dot and six characters. Only old ones go, so a save that another copy of the program
+// is making right now keeps its file.
+void RemoveAbandonedSaves(const fs::path& target) {
+  constexpr auto kAbandonedAfter = std::chrono::minutes(10);
+  const std::string prefix = target.filename().string() + ".";
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!entry.is_regular_file(ec)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (!ec && now - written > kAbandonedAfter) fs::remove(entry.path(), ec);
+  }
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -111,6 +129,7 @@ bool FileSettings::storeFile(const std::string& bytes) {
     fsync(dirFd);
     close(dirFd);
   }
+  RemoveAbandonedSaves(target);
   saved_ = true;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,29 @@ TEST_F(FileSettingsTest, ASaveElsewhereKeepsTheReadFilesLinesAndMakesItsFolder) 
   EXPECT_EQ(ReadFile(target), "; shipped\n[s]\nk=old\nn=new\n");
   EXPECT_EQ(ReadFile(readOnly), "; shipped\n[s]\nk=old\n");
   EXPECT_EQ(file.readString("s", "n", ""), "new");
+}
+
+// A save that a crash ended leaves its temporary file; the next save clears it away.
+TEST_F(FileSettingsTest, ASaveRemovesTheTemporaryFilesOfSavesACrashEnded) {
+  const fs::path target = dir / "divivar.ini";
+  struct Left {
+    const char* name;
+    bool old;
+    bool stays;
+  } left[] = {{"divivar.ini.a1B2c3", true, false},
+              {"divivar.ini.Zz9Yy8", false, true},  // another copy may be saving right now
+              {"divivar.ini.bak", true, true},
+              {"other.ini.a1B2c3", true, true}};
+  for (const Left& l : left) {
+    WriteFile(dir / l.name, "[s]\nk=v");
+    if (l.old) {
+      fs::last_write_time(dir / l.name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+  }
+  backends::FileSettings file({target.string(), target.string()});
+  file.writeString("s", "k", "v");
+  ASSERT_TRUE(file.save());
+  for (const Left& l : left) EXPECT_EQ(fs::exists(dir / l.name), l.stays) << l.name;
 }
 
 TEST_F(FileSettingsTest, ASaveThatCannotWriteReportsItAndKeepsTheOldFile) {
