@@ -39,12 +39,8 @@ void CountdownRun::timerstartbtnClick(ui::TObject*) {
   ui::TForm& window = *c_.window;
   SavedTop = window.Top();
   SavedLeft = window.Left();
-  if (c_.timerstandchk->Checked()) {
-    if (auto seconds = DurationEntry::StandardSeconds(c_.timertimelist->ItemIndex())) {
-      Start(*seconds);
-    }
-  }
-  if (c_.timercustchk->Checked()) {
+  if (auto seconds = entry_.ChosenStandardSeconds()) Start(*seconds);
+  if (entry_.CustomChosen()) {
     entry_.CountCustomTimeProc();
     const std::int32_t seconds = entry_.CustomSeconds;
     if (seconds == 0 || seconds > kMaxCountdownSeconds) {

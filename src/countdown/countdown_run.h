@@ -30,9 +30,6 @@ class CountdownRun {
     // The settings panel, closed by a start.
     ui::TPageControl* settingspgs;
     // The options read at each start.
-    ui::TRadioButton* timerstandchk;
-    ui::TRadioButton* timercustchk;
-    ui::TComboBox* timertimelist;
     ui::TCheckBox* options1chk;
     ui::TCheckBox* options2chk;
     ui::TCheckBox* options3chk;

@@ -29,6 +29,11 @@ std::optional<int> DurationEntry::StandardSeconds(int itemIndex) {
   return kStandardSeconds[itemIndex];
 }
 
+std::optional<int> DurationEntry::ChosenStandardSeconds() const {
+  if (!c_.timerstandchk->Checked()) return {};
+  return StandardSeconds(c_.timertimelist->ItemIndex());
+}
+
 void DurationEntry::CountCustomTimeProc() {
   const long long hours = FieldValue(c_.timerhhedt);
   const long long minutes = FieldValue(c_.timermmedt);

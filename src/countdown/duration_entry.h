@@ -26,6 +26,12 @@ class DurationEntry {
   // The seconds of a standard duration by its item index; none for an index that selects none.
   static std::optional<int> StandardSeconds(int itemIndex);
 
+  // The standard duration the next start uses: its seconds when the standard choice is
+  // checked and the list selects an item, none otherwise.
+  std::optional<int> ChosenStandardSeconds() const;
+  // Whether the next start uses the custom fields.
+  bool CustomChosen() const { return c_.timercustchk->Checked(); }
+
   // Sums the three custom fields into CustomSeconds. A field that is not a whole number raises
   // the conversion error and leaves CustomSeconds as it was.
   void CountCustomTimeProc();

@@ -63,9 +63,9 @@ class CountdownWindow final : public ui::TForm {
         timerstandchk, timercustchk, timertimelist, timerhhedt, timermmedt, timerssedt});
     run = std::make_unique<countdown::CountdownRun>(
         countdown::CountdownRun::Controls{this, timergbx, timerlist, optionsbtn, progressbar,
-                                          timerstopbtn, settingspgs, timerstandchk, timercustchk,
-                                          timertimelist, options1chk, options2chk, options3chk,
-                                          options1trk, options2trk, optionslnglist, timer1, timer2},
+                                          timerstopbtn, settingspgs, options1chk, options2chk,
+                                          options3chk, options1trk, options2trk, optionslnglist,
+                                          timer1, timer2},
         *entry, strings, [this] { ++finishes; });
     for (ui::TEdit* field : {timerhhedt, timermmedt, timerssedt}) {
       field->OnKeyPress = [this](ui::TObject* s, char32_t& k) { entry->timerssedtKeyPress(s, k); };
