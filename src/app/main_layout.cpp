@@ -140,7 +140,7 @@ const std::vector<Row>& Inventory() {
                 p.SetHotTrack(true);
               }),
       // The finish actions.
-      Control(&C::eventspage, "eventspage", "settingspgs", {0, 0, 233, 267}, "[events]"),
+      Control(&C::eventspage, "eventspage", "settingspgs", {4, 24, 233, 267}, "[events]"),
       Control(&C::events1chk, "events1chk", "eventspage", {8, 0, 217, 17}, "[show message]",
               Checked),
       Control(&C::events1edt, "events1edt", "eventspage", {8, 16, 217, 21}, "",
@@ -168,7 +168,7 @@ const std::vector<Row>& Inventory() {
       Control(&C::events2chk, "events2chk", "eventspage", {8, 40, 217, 17}, "[play sound]",
               Checked),
       // The bar's view, the start options and the alarm priority.
-      Control(&C::optionspage, "optionspage", "settingspgs", {0, 0, 233, 267}, "[options]"),
+      Control(&C::optionspage, "optionspage", "settingspgs", {4, 24, 233, 267}, "[options]"),
       Control(&C::Bevel1, "Bevel1", "optionspage", {0, 222, 232, 2}),
       Control(&C::optionsviewgbx, "optionsviewgbx", "optionspage", {0, 0, 233, 204}, "[view]"),
       Control(&C::Image1, "Image1", "optionsviewgbx", {8, 16, 32, 32}, "",
@@ -217,7 +217,7 @@ const std::vector<Row>& Inventory() {
                 c.Hide();
               }),
       // Language, start-up parameter, defaults and the about box.
-      Control(&C::helppage, "helppage", "settingspgs", {0, 0, 233, 267}, "[about]"),
+      Control(&C::helppage, "helppage", "settingspgs", {4, 24, 233, 267}, "[about]"),
       Control(&C::about3btn, "about3btn", "helppage", {0, 239, 232, 25}),
       Control(&C::p3chk1gbx, "p3chk1gbx", "helppage", {0, 80, 233, 73}, "[Programm parameter]"),
       Control(&C::p3chk1lbl, "p3chk1lbl", "p3chk1gbx", {8, 15, 217, 37}, "", Hint),

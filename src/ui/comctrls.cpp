@@ -122,6 +122,41 @@ void TPageControl::SetActivePageIndex(int index) {
   if (index == activePage_) return;
   activePage_ = index;
   Notify(Prop::ActivePage);
+  for (TTabSheet* page : Pages()) page->ActivePageChanged();
+}
+
+void TPageControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  for (TTabSheet* page : Pages()) page->FitIntoPageControl();
+}
+
+TTabSheet::TTabSheet(TForm& owner, std::string name, TControl* parent)
+    : TControl(owner, std::move(name), parent) {
+  SetTabStop(false);
+  FitIntoPageControl();
+}
+
+TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
+
+void TTabSheet::SetBounds(int left, int top, int width, int height) {
+  if (PageControl() != nullptr) {
+    FitIntoPageControl();
+    return;
+  }
+  TControl::SetBounds(left, top, width, height);
+}
+
+void TTabSheet::FitIntoPageControl() {
+  const TPageControl* pages = PageControl();
+  if (pages == nullptr) return;
+  constexpr int frame = TPageControl::kFrameWidth;
+  TControl::SetBounds(frame, TPageControl::kTabRowHeight, std::max(0, pages->Width() - 2 * frame),
+                      std::max(0, pages->Height() - TPageControl::kTabRowHeight - frame));
+}
+
+bool TTabSheet::IsActivePage() const {
+  const TPageControl* pages = PageControl();
+  return pages == nullptr || pages->ShowsChild(*this);
 }
 
 }  // namespace ui

@@ -86,8 +86,14 @@ class TGauge : public TControl {
 
 class TTabSheet;
 
+// A set of pages with a row of tabs above them. The page control places its pages: each fills
+// the area inside the frame below the tabs, whatever place it is given.
 class TPageControl : public TControl {
  public:
+  // The row of tabs and the frame around the pages, in pixels.
+  static constexpr int kTabRowHeight = 24;
+  static constexpr int kFrameWidth = 4;
+
   using TControl::TControl;
   ControlKind Kind() const override { return ControlKind::PageControl; }
   std::string ClassName() const override { return "TPageControl"; }
@@ -97,23 +103,32 @@ class TPageControl : public TControl {
   // Tabs light up under the mouse.
   bool HotTrack() const { return hotTrack_; }
   void SetHotTrack(bool v);
+  void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   bool ShowsChild(const TControl& child) const override;
 
  private:
+  friend class TTabSheet;
   int activePage_ = 0;
   bool hotTrack_ = false;
 };
 
 class TTabSheet : public TControl {
  public:
-  TTabSheet(TForm& owner, std::string name, TControl* parent)
-      : TControl(owner, std::move(name), parent) {
-    SetTabStop(false);
-  }
+  TTabSheet(TForm& owner, std::string name, TControl* parent);
   ControlKind Kind() const override { return ControlKind::TabSheet; }
   std::string ClassName() const override { return "TTabSheet"; }
+  // On a page control the place is the page control's to give.
+  void SetBounds(int left, int top, int width, int height) override;
+  // Whether this is the page its page control shows (a page without one is always shown).
+  bool IsActivePage() const;
+
+ private:
+  friend class TPageControl;
+  TPageControl* PageControl() const;
+  void FitIntoPageControl();
+  void ActivePageChanged() { Notify(Prop::Visible); }
 };
 
 }  // namespace ui

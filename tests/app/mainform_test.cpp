@@ -57,7 +57,7 @@ TEST_F(MainFormLayoutTest, EveryComponentIsThereOnceAndLiesInsideItsParent) {
 }
 
 TEST_F(MainFormLayoutTest, ControlsStandWhereAUserSeesThem) {
-  // Places in the window's client area (the panel's pages counted from the panel's corner):
+  // Places in the window's client area (the panel's pages inside its frame, below its tabs):
   // what a user clicks and reads.
   struct Seen {
     ui::TControl* control;
@@ -80,12 +80,12 @@ TEST_F(MainFormLayoutTest, ControlsStandWhereAUserSeesThem) {
       {form->windownslbl, "TLabel", 4, 28, 234, 13},
       {form->secondmsedt, "TEdit", 193, 54, 41, 21},
       {form->settingspgs, "TPageControl", 0, 128, 241, 295},
-      {form->events3edt, "TEdit", 8, 304, 185, 21},
-      {form->options1trk, "TTrackBar", 8, 244, 217, 18},
-      {form->Label12, "TLabel", 206, 313, 20, 13},
-      {form->alarm1chk, "TCheckBox", 13, 374, 212, 14},
-      {form->optionslnglist, "TComboBox", 74, 183, 153, 21},
-      {form->about3btn, "TButton", 0, 367, 232, 25},
+      {form->events3edt, "TEdit", 12, 328, 185, 21},
+      {form->options1trk, "TTrackBar", 12, 268, 217, 18},
+      {form->Label12, "TLabel", 210, 337, 20, 13},
+      {form->alarm1chk, "TCheckBox", 17, 398, 212, 14},
+      {form->optionslnglist, "TComboBox", 78, 207, 153, 21},
+      {form->about3btn, "TButton", 4, 391, 232, 25},
   };
   for (const Seen& s : seen) {
     int x, y;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -19,8 +20,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
-#include <QTabWidget>
+#include <algorithm>
 #include <climits>
 
 #include "backends/qt/control_peer.h"
@@ -396,12 +398,53 @@ class GroupBoxPeer final : public ControlPeer {
   ui::TGroupBox& group_;
 };
 
+// A row of tabs over a framed pane. The pages are children of the pane's widget at the places
+// the model gives them, so a page's controls sit exactly where the model says on every style.
+class PageControlWidget final : public QWidget {
+ public:
+  explicit PageControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+    setFocusPolicy(Qt::TabFocus);
+    // The tabs take the focus for the page control, as the native control's do.
+    setFocusProxy(bar_);
+  }
+  QTabBar* tabBar() const { return bar_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { placeBar(); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    frame.tabBarSize = bar_->size();
+    frame.tabBarRect = bar_->geometry();
+    frame.rect = QRect(0, paneTop(), width(), height() - paneTop());
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+  }
+
+ private:
+  // The tabs stand on the pane's upper edge; the pages begin below the row of tabs.
+  int paneTop() const { return bar_->geometry().bottom() + 1 - overlap(); }
+  int overlap() const { return style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this); }
+  void placeBar() {
+    const int height = std::min(bar_->sizeHint().height(), ui::TPageControl::kTabRowHeight);
+    bar_->setGeometry(2, 0, std::max(0, width() - 4), height);
+    bar_->raise();
+  }
+
+  QTabBar* bar_;
+};
+
 class PageControlPeer final : public ControlPeer {
  public:
   PageControlPeer(ui::TPageControl& pages, QWidget* parent)
-      : ControlPeer(pages, new QTabWidget(parent)), pages_(pages) {
-    auto* w = static_cast<QTabWidget*>(widget());
-    QObject::connect(w, &QTabWidget::currentChanged, w, [this](int index) {
+      : ControlPeer(pages, new PageControlWidget(parent)), pages_(pages) {
+    QTabBar* bar = static_cast<PageControlWidget*>(widget())->tabBar();
+    QObject::connect(bar, &QTabBar::currentChanged, bar, [this](int index) {
       userInput([&] { pages_.SetActivePageIndex(index); }, Prop::ActivePage);
     });
   }
@@ -409,50 +452,65 @@ class PageControlPeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    auto* w = static_cast<QTabWidget*>(widget());
-    if (what == Prop::ActivePage) w->setCurrentIndex(pages_.ActivePageIndex());
+    QTabBar* bar = static_cast<PageControlWidget*>(widget())->tabBar();
+    if (what == Prop::ActivePage) {
+      const QSignalBlocker block(bar);
+      bar->setCurrentIndex(pages_.ActivePageIndex());
+    }
     // Hover effects are what hot tracking shows.
-    if (what == Prop::HotTrack) w->tabBar()->setAttribute(Qt::WA_Hover, pages_.HotTrack());
+    if (what == Prop::HotTrack) bar->setAttribute(Qt::WA_Hover, pages_.HotTrack());
   }
 
  private:
   ui::TPageControl& pages_;
 };
 
-// A page of a page control: the tab widget places and shows it.
+// A page of a page control: a plain container shown while it is the active page, with a tab
+// of its own on the page control's row.
 class TabSheetPeer final : public ControlPeer {
  public:
   TabSheetPeer(ui::TTabSheet& sheet, QWidget* parent)
-      : ControlPeer(sheet, new QWidget), sheet_(sheet), tabs_(qobject_cast<QTabWidget*>(parent)) {
-    if (!tabs_) {
-      widget()->setParent(parent);
-      return;
-    }
-    const QSignalBlocker block(tabs_);
-    tabs_->addTab(widget(), QString());
-    if (auto* pages = dynamic_cast<ui::TPageControl*>(sheet.Parent())) {
-      tabs_->setCurrentIndex(pages->ActivePageIndex());
+      : ControlPeer(sheet, new QWidget(parent)), sheet_(sheet) {
+    if (auto* pages = dynamic_cast<PageControlWidget*>(parent)) {
+      bar_ = pages->tabBar();
+      const QSignalBlocker block(bar_);
+      bar_->addTab(QString());
+      if (auto* control = dynamic_cast<ui::TPageControl*>(sheet.Parent())) {
+        bar_->setCurrentIndex(control->ActivePageIndex());
+      }
     }
   }
+  ~TabSheetPeer() override {
+    if (!bar_) return;
+    const QSignalBlocker block(bar_);
+    bar_->removeTab(tabIndex());
+  }
+  TabSheetPeer(const TabSheetPeer&) = delete;
+  TabSheetPeer& operator=(const TabSheetPeer&) = delete;
 
  protected:
   void apply(Prop what) override {
-    if (!tabs_) {
-      ControlPeer::apply(what);
+    if (what == Prop::Visible) {
+      widget()->setVisible(sheet_.Visible() && sheet_.IsActivePage());
       return;
     }
-    if (what == Prop::Font || what == Prop::Enabled || what == Prop::TabOrder) {
-      ControlPeer::apply(what);
-    }
-    if (what == Prop::Caption) {
+    ControlPeer::apply(what);
+    if (what == Prop::Caption && bar_) {
       // Tab captions take accelerator marks like buttons do.
-      tabs_->setTabText(tabs_->indexOf(widget()), ToQt(sheet_.Caption()));
+      bar_->setTabText(tabIndex(), ToQt(sheet_.Caption()));
     }
   }
 
  private:
+  int tabIndex() const {
+    const auto* pages = dynamic_cast<const ui::TPageControl*>(sheet_.Parent());
+    if (pages == nullptr) return -1;
+    const std::vector<ui::TTabSheet*> all = pages->Pages();
+    return static_cast<int>(std::find(all.begin(), all.end(), &sheet_) - all.begin());
+  }
+
   ui::TTabSheet& sheet_;
-  QPointer<QTabWidget> tabs_;
+  QPointer<QTabBar> bar_;
 };
 
 // The application's style with the slider's thumb as long across the track as the model says.

@@ -16,7 +16,6 @@
 #include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -169,7 +168,7 @@ TEST_F(PeersTest, WidgetsShowTheModel) {
   EXPECT_EQ(Widget<QSpinBox>(form->spin)->value(), 4);
   EXPECT_FALSE(Widget(form->spin)->isVisible());
   EXPECT_EQ(Widget<QListWidget>(form->list)->currentRow(), 1);
-  auto* tabs = Widget<QTabWidget>(form->pages);
+  auto* tabs = Widget(form->pages)->findChild<QTabBar*>();
   EXPECT_EQ(tabs->currentIndex(), 1);
   EXPECT_EQ(tabs->tabText(0), "&First");
   EXPECT_TRUE(Widget(form->onPage2)->isVisible());
@@ -319,7 +318,7 @@ TEST_F(PeersTest, ListChoicesReachTheModel) {
   QTest::keyClick(Widget(form->combo), Qt::Key_Down);
   QTest::keyClick(Widget(form->track), Qt::Key_Right);
   QTest::keyClick(Widget(form->spin), Qt::Key_Up);
-  QTabBar* tabs = Widget<QTabWidget>(form->pages)->tabBar();
+  QTabBar* tabs = Widget(form->pages)->findChild<QTabBar*>();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   auto* list = Widget<QListWidget>(form->list);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -332,6 +331,30 @@ TEST_F(PeersTest, ListChoicesReachTheModel) {
   EXPECT_EQ(form->pages->ActivePageIndex(), 1);
   EXPECT_EQ(form->list->ItemIndex(), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"combo click", "combo change", "track change"}));
+}
+
+TEST_F(PeersTest, PagesFillThePaneBelowTheTabsAndOnlyTheActiveOneShows) {
+  form->pages->SetBounds(0, 0, 300, 120);
+  form->pages->SetActivePageIndex(0);
+  Settle();
+  QWidget* window = qtbackend::WidgetOf(*form);
+  QTabBar* tabs = Widget(form->pages)->findChild<QTabBar*>();
+  // The model's place of a control on a page is where the user sees it, whatever the style's
+  // tab height: the page starts inside the frame, below the row of tabs.
+  EXPECT_EQ(Widget(form->onPage2)->mapTo(window, QPoint(0, 0)),
+            QPoint(ui::TPageControl::kFrameWidth + 3, ui::TPageControl::kTabRowHeight + 4));
+  EXPECT_LE(tabs->mapTo(window, QPoint(0, tabs->height())).y(), ui::TPageControl::kTabRowHeight);
+  EXPECT_TRUE(Widget(form->page1)->isVisible());
+  EXPECT_FALSE(Widget(form->page2)->isVisible());
+
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_EQ(form->pages->ActivePageIndex(), 1);
+  EXPECT_FALSE(Widget(form->page1)->isVisible());
+  EXPECT_TRUE(Widget(form->onPage2)->isVisible());
+
+  // A page keeps its place when the model tries to move it.
+  form->page1->SetBounds(50, 60, 10, 10);
+  EXPECT_EQ(Widget(form->page1)->geometry(), QRect(4, 24, 292, 92));
 }
 
 TEST_F(PeersTest, TypingIntoAComboDropsItsSelection) {
@@ -401,7 +424,7 @@ TEST_F(PeersTest, LooksChangedAfterCreationReachTheWidgets) {
       {"thumb length", [&] { look->track->SetThumbLength(10); },
        [&] { return thumbAcross() == 10; }},
       {"hot tracking", [&] { look->pages->SetHotTrack(true); },
-       [&] { return Widget<QTabWidget>(look->pages)->tabBar()->testAttribute(Qt::WA_Hover); }},
+       [&] { return Widget(look->pages)->findChild<QTabBar*>()->testAttribute(Qt::WA_Hover); }},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.shown()) << c.name << " shown before the change";

@@ -49,20 +49,29 @@ one_after_another() {
     /remove/ {alive--}
     END {exit bad}'
 }
-settle() { sleep 0.5; }
+# Waits until the server has reported at least N streams and let them go (a busy machine
+# reports late), then a moment longer for any stream that should not be there.
+settle() {
+  local want=$1 deadline=$((SECONDS + 10))
+  while (( $(streams) < want || $(grep -c "'remove' on sink-input" "$WORK/events" || true) < want )); do
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
+  sleep 0.3
+}
 
 "$PLAY" beeps 3 >/dev/null
-settle
+settle 3
 [[ $(streams) == 3 ]] || fail "three beeps made $(streams) streams"
 one_after_another || fail "the beeps overlapped"
 echo "ok: three beeps asked for at once played one after another"
 
 "$PLAY" file "$WAV" >/dev/null
-settle
+settle 4
 [[ $(streams) == 4 ]] || fail "a WAV file made $(( $(streams) - 3 )) streams, not 1"
 # The desktop's bell (through its sound theme) or the built-in beep stands in.
 "$PLAY" file "$WORK/missing.wav" >/dev/null
-settle
+settle 5
 (( $(streams) > 4 )) || fail "a missing WAV file played nothing"
 echo "ok: a WAV file played, and a missing one played the default sound"
 
