@@ -136,7 +136,9 @@ TTabSheet::TTabSheet(TForm& owner, std::string name, TControl* parent)
   FitIntoPageControl();
 }
 
-TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
+TPageControl* TTabSheet::PageControl() const {
+  return dynamic_cast<TPageControl*>(Parent());
+}
 
 void TTabSheet::SetBounds(int left, int top, int width, int height) {
   if (PageControl() != nullptr) {

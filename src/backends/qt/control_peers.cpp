@@ -22,6 +22,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QVariant>
 #include <algorithm>
 #include <climits>
 
@@ -474,7 +475,9 @@ class TabSheetPeer final : public ControlPeer {
     if (auto* pages = dynamic_cast<PageControlWidget*>(parent)) {
       bar_ = pages->tabBar();
       const QSignalBlocker block(bar_);
-      bar_->addTab(QString());
+      // The tab knows its page, so it is found again whatever the order pages go in.
+      bar_->setTabData(bar_->addTab(QString()),
+                       QVariant::fromValue(reinterpret_cast<quintptr>(this)));
       if (auto* control = dynamic_cast<ui::TPageControl*>(sheet.Parent())) {
         bar_->setCurrentIndex(control->ActivePageIndex());
       }
@@ -502,11 +505,13 @@ class TabSheetPeer final : public ControlPeer {
   }
 
  private:
+  // Found through the tab's own record: while the form is taken down the page control may
+  // already be gone.
   int tabIndex() const {
-    const auto* pages = dynamic_cast<const ui::TPageControl*>(sheet_.Parent());
-    if (pages == nullptr) return -1;
-    const std::vector<ui::TTabSheet*> all = pages->Pages();
-    return static_cast<int>(std::find(all.begin(), all.end(), &sheet_) - all.begin());
+    for (int i = 0; i < bar_->count(); ++i) {
+      if (bar_->tabData(i).value<quintptr>() == reinterpret_cast<quintptr>(this)) return i;
+    }
+    return -1;
   }
 
   ui::TTabSheet& sheet_;
