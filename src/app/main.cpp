@@ -23,6 +23,7 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
 }
 
 Tmainform::~Tmainform() {
+  Application().OnWallClockChanged = {};
   if (mainform == this) mainform = nullptr;
 }
 
@@ -152,6 +153,31 @@ void Tmainform::CreateSubsystems() {
           .events3edt = events3edt,
       },
       Application().Platform().settingsFile);
+  alarmClock = std::make_unique<alarmclock::AlarmClock>(
+      alarmclock::AlarmClock::Controls{
+          .window = this,
+          .alarmtimelbl = alarmtimelbl,
+          .alarmhhedt = alarmhhedt,
+          .alarmmmedt = alarmmmedt,
+          .alarmamlist = alarmamlist,
+          .alarmstartbtn = alarmstartbtn,
+          .alarmstopbtn = alarmstopbtn,
+          .alarmxchk = alarmxchk,
+          .alarm1chk = alarm1chk,
+          .timerlist = timerlist,
+          .optionsbtn = optionsbtn,
+          .settingspgs = settingspgs,
+          .alarm1 = alarm1,
+      },
+      // With no tray icon to come back through, the alarm priority minimises the window, so
+      // it can always be reached.
+      alarmclock::AlarmClock::WindowHooks{
+          .addTrayIcon = {},
+          .deleteTrayIcon = {},
+          .hideWindow = [this] { SetWindowState(ui::TWindowState::wsMinimized); },
+          .showWindow = [this] { SetWindowState(ui::TWindowState::wsNormal); },
+      },
+      [this] { finishActions->RunFinishActions(); });
 }
 
 void Tmainform::ConnectHandlers() {
@@ -185,6 +211,14 @@ void Tmainform::ConnectHandlers() {
   OnWindowPosChanging = [&panel](ui::TObject*, ui::TWindowPos& pos) { panel.EdgeSnapProc(pos); };
   auto& file = *settingsFile;
   optionsrestorebtn->OnClick = [&file](ui::TObject* s) { file.optionsrestorebtnClick(s); };
+  auto& alarm = *alarmClock;
+  alarmstartbtn->OnClick = [&alarm](ui::TObject* s) { alarm.alarmstartbtnClick(s); };
+  alarmstopbtn->OnClick = [&alarm](ui::TObject* s) { alarm.alarmstopbtnClick(s); };
+  alarmhhedt->OnChange = [&alarm](ui::TObject* s) { alarm.alarmhhedtChange(s); };
+  alarmmmedt->OnChange = [&alarm](ui::TObject* s) { alarm.alarmmmedtChange(s); };
+  alarm1->OnAlarm = [&alarm](ui::TObject* s) { alarm.alarm1Alarm(s); };
+  timer4->SetOnTimer([this](ui::TObject* s) { timer4Timer(s); });
+  Application().OnWallClockChanged = [&alarm](ui::TObject*) { alarm.WallClockChanged(); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -195,6 +229,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   languages->CheckLang();
   timerstopbtn->Hide();
   progressbar->Hide();
+  alarmClock->Time24hours();
   eventsPage->SpecProc01Proc();
   if (options4chk->Checked()) {
     if (timerlist->ItemIndex() == 0) timerstartbtn->Click();
@@ -215,4 +250,11 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   countdown->timerstopbtnClick(this);
   // A file that cannot be written raises, which refuses the close: the window stays.
   settingsFile->SaveInINI();
+  // The settings are saved, so a failed registration is only reported: the close goes on.
+  if (alarm1->Active()) alarmClock->StartUpAlarmProc();
+  if (!alarm1->Active()) alarmClock->NonStartUpAlarmProc();
+}
+
+void Tmainform::timer4Timer(ui::TObject*) {
+  alarmClock->ShowClock();
 }

@@ -8,6 +8,7 @@
 
 #include "actions/events_page.h"
 #include "actions/finish_actions.h"
+#include "alarm/alarm_clock.h"
 #include "app/main_components.h"
 #include "app/modes.h"
 #include "countdown/countdown_run.h"
@@ -28,6 +29,8 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // Start-up and close.
   void FormCreate(ui::TObject* Sender);
   void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+  // Every second: the clock line of the alarm mode.
+  void timer4Timer(ui::TObject* Sender);
 
   // The subsystems, each with its own state, handed the controls it works on.
   std::unique_ptr<settings::Languages> languages;
@@ -37,13 +40,12 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<actions::EventsPage> eventsPage;
   std::unique_ptr<app::Modes> modes;
   std::unique_ptr<settings::SettingsFile> settingsFile;
+  std::unique_ptr<alarmclock::AlarmClock> alarmClock;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;
 
   // Variables of the main window's own.
-  std::string AlarmTimeText;
-  std::string ExePathText;
   std::uintptr_t RasConnHandle = 0;
   // Set at the end of the start-up; the first paint that finds an alarm with priority
   // waiting clears it.

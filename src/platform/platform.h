@@ -2,13 +2,14 @@
 // Everything a backend provides, handed to the application at start.
 #pragma once
 
+#include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/event_loop.h"
 #include "platform/programs.h"
-#include "platform/sound.h"
 #include "platform/settings_file.h"
+#include "platform/sound.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/window_manager.h"
@@ -27,6 +28,7 @@ struct Platform {
   Sound& sound;
   Programs& programs;
   SettingsFile& settingsFile;
+  Autostart& autostart;
 };
 
 }  // namespace platform

@@ -49,6 +49,7 @@ enum class ControlKind {
   RadioButton,
   ComboBox,
   GroupBox,
+  Panel,
   PageControl,
   TabSheet,
   TrackBar,

@@ -201,6 +201,17 @@ class TGroupBox : public TControl {
   std::string ClassName() const override { return "TGroupBox"; }
 };
 
+// A raised box with a centred caption; it may hold other controls.
+class TPanel : public TControl {
+ public:
+  TPanel(TForm& owner, std::string name, TControl* parent)
+      : TControl(owner, std::move(name), parent) {
+    SetTabStop(false);
+  }
+  ControlKind Kind() const override { return ControlKind::Panel; }
+  std::string ClassName() const override { return "TPanel"; }
+};
+
 class TImage : public TControl {
  public:
   using TControl::TControl;

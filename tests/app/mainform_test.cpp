@@ -219,12 +219,12 @@ TEST_F(MainFormLayoutTest, TheCountdownSpeaksTheChosenLanguage) {
 TEST_F(MainFormLayoutTest, DigitFieldsOfBothModesTakeTwoDigitsAtMost) {
   for (ui::TEdit* field :
        {form->timerhhedt, form->timermmedt, form->timerssedt, form->alarmhhedt, form->alarmmmedt}) {
-    for (char32_t key : {U'a', U'-', U'+', U' ', U'\t', U'\r', U'٣', U'5', U'x', U'9', U'1'}) {
+    for (char32_t key : {U'a', U'-', U'+', U' ', U'\t', U'\r', U'٣', U'1', U'x', U'2', U'3'}) {
       field->TypeKey(key);
     }
-    EXPECT_EQ(field->Text(), "59") << field->Name();
+    EXPECT_EQ(field->Text(), "12") << field->Name();
     field->TypeKey(8);
-    EXPECT_EQ(field->Text(), "5") << field->Name();
+    EXPECT_EQ(field->Text(), "1") << field->Name();
   }
   EXPECT_TRUE(sim.messageBoxes.empty());
 }

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "backends/common/file_settings.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
+
+#include "backends/common/atomic_file.h"
 
 namespace backends {
 
@@ -48,17 +46,6 @@ void RemoveAbandonedSaves(const fs::path& target) {
     const auto written = entry.last_write_time(ec);
     if (!ec && now - written > kAbandonedAfter) fs::remove(entry.path(), ec);
   }
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -107,28 +94,7 @@ std::optional<std::string> FileSettings::loadFile() {
 
 bool FileSettings::storeFile(const std::string& bytes) {
   const fs::path target(location_.savePath);
-  const fs::path dir = target.parent_path();
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  std::string pattern = target.string() + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return false;
-  // A replaced file keeps its permissions; a new one gets the usual ones.
-  struct stat old {};
-  const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || rename(name.data(), target.c_str()) != 0) {
-    unlink(name.data());
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  if (const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
+  if (!ReplaceFileAtomically(target.string(), bytes)) return false;
   RemoveAbandonedSaves(target);
   saved_ = true;
   return true;

@@ -399,6 +399,28 @@ class GroupBoxPeer final : public ControlPeer {
   ui::TGroupBox& group_;
 };
 
+// A raised frame with its caption in the middle; the controls inside are its children.
+class PanelPeer final : public ControlPeer {
+ public:
+  PanelPeer(ui::TPanel& panel, QWidget* parent)
+      : ControlPeer(panel, new QLabel(parent)), panel_(panel) {
+    auto* w = static_cast<QLabel*>(widget());
+    w->setTextFormat(Qt::PlainText);
+    w->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    w->setAlignment(Qt::AlignCenter);
+  }
+
+ protected:
+  bool fillsBackground() const override { return true; }
+  void apply(Prop what) override {
+    ControlPeer::apply(what);
+    if (what == Prop::Caption) static_cast<QLabel*>(widget())->setText(ToQt(panel_.Caption()));
+  }
+
+ private:
+  ui::TPanel& panel_;
+};
+
 // A row of tabs over a framed pane. The pages are children of the pane's widget at the places
 // the model gives them, so a page's controls sit exactly where the model says on every style.
 class PageControlWidget final : public QWidget {
@@ -731,6 +753,8 @@ std::unique_ptr<ControlPeer> MakeControlPeer(ui::TControl& c, QWidget* parent) {
       return std::make_unique<ComboBoxPeer>(As<ui::TComboBox>(c), parent);
     case K::GroupBox:
       return std::make_unique<GroupBoxPeer>(As<ui::TGroupBox>(c), parent);
+    case K::Panel:
+      return std::make_unique<PanelPeer>(As<ui::TPanel>(c), parent);
     case K::PageControl:
       return std::make_unique<PageControlPeer>(As<ui::TPageControl>(c), parent);
     case K::TabSheet:

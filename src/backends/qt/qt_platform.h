@@ -2,6 +2,7 @@
 // The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
 #pragma once
 
+#include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/message_box.h"
@@ -54,6 +55,7 @@ class QtPlatform : public platform::Clock,
   LinuxPrograms programs_;
   QtPeerFactory peers_{windows_};
   backends::FileSettings settings_;
+  backends::DesktopAutostart autostart_{backends::AutostartFolder()};
   platform::Platform ports_;
 };
 

@@ -71,7 +71,7 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 }
 
 SimPlatform::SimPlatform()
-    : ports_{*this, *this, *this, *this, *this, *this, *this, *this, *this, settings} {}
+    : ports_{*this, *this, *this, *this, *this, *this, *this, *this, *this, settings, autostart} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.

@@ -67,6 +67,28 @@ class SimSettingsFile final : public backends::IniSettings {
   }
 };
 
+// The session's autostart: what was asked of it, and a failure to report when told.
+class SimAutostart final : public platform::Autostart {
+ public:
+  // Every call in order: "enable PATH" or "disable".
+  std::vector<std::string> calls;
+  // The path the next session would start; nothing while the program is not registered.
+  std::optional<std::string> registered;
+  // While set, every call fails with this message and changes nothing.
+  std::optional<std::string> failure;
+
+  std::optional<std::string> enable(const std::string& executablePath) override {
+    calls.push_back("enable " + executablePath);
+    if (!failure) registered = executablePath;
+    return failure;
+  }
+  std::optional<std::string> disable() override {
+    calls.push_back("disable");
+    if (!failure) registered.reset();
+    return failure;
+  }
+};
+
 class SimPlatform : public platform::Clock,
                     public platform::TimerService,
                     public platform::Dialogs,
@@ -111,6 +133,7 @@ class SimPlatform : public platform::Clock,
   platform::FrameSize frame{6, 25};
 
   SimSettingsFile settings;
+  SimAutostart autostart;
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
   std::string exeSuffix;

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "alarm/alarm_clock.h"
+
+#include <initializer_list>
+
+#include "ui/application.h"
+#include "ui/sysutils.h"
+
+namespace alarmclock {
+
+namespace {
+constexpr int kMaxHour = 12;
+constexpr int kMaxMinute = 59;
+}  // namespace
+
+AlarmClock::AlarmClock(const Controls& controls, WindowHooks hooks, std::function<void()> finish)
+    : c_(controls), hooks_(std::move(hooks)), finish_(std::move(finish)) {}
+
+void AlarmClock::AlarmTimeProc() {
+  AlarmTimeText = c_.alarmhhedt->Text() + ":" + c_.alarmmmedt->Text() + ":00" +
+                  (c_.alarmamlist->ItemIndex() == 0 ? "AM" : "PM");
+}
+
+void AlarmClock::alarmstartbtnClick(ui::TObject*) {
+  AlarmTimeProc();
+  if (c_.settingspgs->Visible()) c_.optionsbtn->Click();
+  const bool priority = c_.alarm1chk->Checked();
+  c_.alarmstartbtn->Hide();
+  c_.alarmstopbtn->Show();
+  c_.alarmhhedt->SetEnabled(false);
+  c_.alarmmmedt->SetEnabled(false);
+  c_.alarmamlist->SetEnabled(false);
+  if (priority) {
+    c_.timerlist->SetEnabled(false);
+    c_.optionsbtn->SetEnabled(false);
+    if (hooks_.addTrayIcon) hooks_.addTrayIcon(AlarmTimeText);
+  }
+  c_.alarmxchk->SetChecked(true);
+  try {
+    c_.alarm1->SetAlarmTime(AlarmTimeText);
+  } catch (...) {
+    // A text that is no time leaves nothing half started, to be saved and set again at the
+    // next start; the error still reaches the error box.
+    alarmstopbtnClick(nullptr);
+    throw;
+  }
+  c_.alarm1->SetActive(true);
+  c_.alarm1->SetShowObject(c_.alarmstopbtn);
+  if (priority) {
+    hiddenByPriority_ = true;
+    if (hooks_.hideWindow) hooks_.hideWindow();
+  }
+}
+
+void AlarmClock::alarmstopbtnClick(ui::TObject*) {
+  c_.alarmstartbtn->Show();
+  c_.alarmstopbtn->Hide();
+  for (ui::TControl* control : std::initializer_list<ui::TControl*>{
+           c_.alarmhhedt, c_.alarmmmedt, c_.alarmamlist, c_.timerlist, c_.optionsbtn}) {
+    control->SetEnabled(true);
+  }
+  c_.alarmxchk->SetChecked(false);
+  c_.alarm1->SetActive(false);
+  hiddenByPriority_ = false;
+  if (hooks_.deleteTrayIcon) hooks_.deleteTrayIcon();
+}
+
+void AlarmClock::alarm1Alarm(ui::TObject*) {
+  const bool hidden = hiddenByPriority_;
+  alarmstopbtnClick(nullptr);
+  // The window went away when the alarm was set; the user sees it again beside the actions.
+  if (hidden && hooks_.showWindow) hooks_.showWindow();
+  if (finish_) finish_();
+}
+
+void AlarmClock::ClearAbove(ui::TEdit& field, int limit) {
+  const std::string text = field.Text();
+  const int value = text.empty() ? 0 : ui::StrToInt(text);
+  if (value > limit) field.SetText("");
+}
+
+void AlarmClock::alarmhhedtChange(ui::TObject*) {
+  ClearAbove(*c_.alarmhhedt, kMaxHour);
+}
+
+void AlarmClock::alarmmmedtChange(ui::TObject*) {
+  ClearAbove(*c_.alarmmmedt, kMaxMinute);
+}
+
+void AlarmClock::Time24hours() {
+  const std::string text = c_.alarmhhedt->Text();
+  const int hour = text.empty() ? 0 : ui::StrToInt(text);
+  c_.alarmamlist->SetEnabled(hour <= kMaxHour);
+}
+
+void AlarmClock::ShowClock() {
+  const platform::LocalTime now = Application().Platform().clock.localTime();
+  c_.alarmtimelbl->SetCaption(
+      ui::TimeToStr(ui::EncodeTime(now.hour, now.minute, now.second, now.millisecond),
+                    Application().FormatSettings()));
+}
+
+void AlarmClock::WallClockChanged() {
+  c_.alarm1->ClockChanged();
+  ShowClock();
+}
+
+void AlarmClock::ShowAutostartFailure(const std::string& message) {
+  Application().ShowException(ui::Exception(message));
+}
+
+void AlarmClock::StartUpAlarmProc() {
+  ExePathText = Application().ExeName();
+  if (auto failure = Application().Platform().autostart.enable(ExePathText)) {
+    ShowAutostartFailure(*failure);
+  }
+}
+
+void AlarmClock::NonStartUpAlarmProc() {
+  if (auto failure = Application().Platform().autostart.disable()) ShowAutostartFailure(*failure);
+}
+
+}  // namespace alarmclock

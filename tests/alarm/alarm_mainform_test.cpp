@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The alarm clock in the whole main window: the finish actions, the modes, the start-up that
+// sets a waiting alarm again, and the autostart at close.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/main.h"
+#include "backends/sim/sim_platform.h"
+#include "ui/application.h"
+
+namespace {
+
+class AlarmMainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(std::nullopt); }
+
+  // Starts the program on a settings file with this text; none means no file.
+  void Start(std::optional<std::string> file) {
+    sim.settings.bytes = std::move(file);
+    form = nullptr;
+    app.reset();
+    app = std::make_unique<ui::TApplication>(sim.ports(), sim.peers());
+    form = app->CreateForm<Tmainform>();
+    app->Run();
+  }
+
+  void Wait(double seconds) { sim.advance(static_cast<std::int64_t>(seconds * 1000)); }
+  void UserClick(ui::TControl* control) {
+    app->HandleEvent([control] { control->Click(); });
+  }
+  void SetAlarm(const std::string& hour, const std::string& minute, int halfOfDay) {
+    form->alarmhhedt->SetText(hour);
+    form->alarmmmedt->SetText(minute);
+    form->alarmamlist->SetItemIndex(halfOfDay);
+    UserClick(form->alarmstartbtn);
+  }
+  void Close() {
+    app->HandleEvent([this] { form->Close(); });
+  }
+
+  sim::SimPlatform sim;
+  std::unique_ptr<ui::TApplication> app;
+  Tmainform* form = nullptr;
+};
+
+// Without priority the user may switch modes while the alarm waits; it fires in any mode and
+// runs the same finish actions as the end of a countdown.
+TEST_F(AlarmMainFormTest, AnAlarmFiresInAnyModeAndRunsTheFinishActions) {
+  app->HandleEvent([this] { form->timerlist->UserSelect(1); });
+  SetAlarm("10", "01", 0);
+  app->HandleEvent([this] { form->timerlist->UserSelect(0); });
+  EXPECT_TRUE(form->timergbx->Visible());
+  Wait(59.999);
+  sim.runWorkers();
+  EXPECT_TRUE(sim.finishLog.empty());
+  Wait(0.001);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog,
+            (std::vector<std::string>{"beep", "beep", "beep", "box The time is over!"}));
+  EXPECT_TRUE(form->alarmstartbtn->Visible());
+  EXPECT_FALSE(form->alarmxchk->Checked());
+}
+
+// With auto-exit the program closes only after the message box's worker has ended.
+TEST_F(AlarmMainFormTest, AnAlarmWithAutoExitClosesOnceTheMessageIsDone) {
+  form->events6chk->SetChecked(true);
+  SetAlarm("10", "01", 0);
+  Wait(60);
+  EXPECT_EQ(sim.finishLog.back(), "box The time is over!");
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_EQ(sim.autostart.calls, (std::vector<std::string>{"disable"}));
+}
+
+TEST_F(AlarmMainFormTest, AChangeOfTheWallClockReachesTheWaitingAlarm) {
+  SetAlarm("10", "05", 0);
+  Wait(3);
+  sim.setLocalTime({2026, 12, 16, 10, 4, 50, 0});
+  EXPECT_EQ(form->alarmtimelbl->Caption(), "10:04:50");
+  Wait(9.999);
+  EXPECT_TRUE(form->alarm1->Active());
+  Wait(0.001);
+  EXPECT_FALSE(form->alarm1->Active());
+  EXPECT_FALSE(form->alarmxchk->Checked());
+}
+
+// The close registers the program with the session while an alarm waits and withdraws the
+// registration otherwise; a registration that fails is shown once and the close finishes.
+TEST_F(AlarmMainFormTest, TheCloseRegistersTheProgramWithTheSessionOnlyWhileAnAlarmWaits) {
+  struct Case {
+    bool waiting;
+    std::optional<std::string> failure;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {true, std::nullopt, {"enable /opt/horalix/horalix"}},
+      {false, std::nullopt, {"disable"}},
+      {true,
+       "Unable to write to /home/u/.config/autostart/horalix.desktop",
+       {"enable /opt/horalix/horalix"}},
+      {false, "Unable to remove /home/u/.config/autostart/horalix.desktop", {"disable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls[0] + (c.failure ? " failing" : ""));
+    Start(std::nullopt);
+    sim.autostart.calls.clear();
+    sim.autostart.failure = c.failure;
+    sim.messageBoxes.clear();
+    sim.settings.saves = 0;
+    if (c.waiting) SetAlarm("7", "30", 1);
+    Close();
+    EXPECT_EQ(sim.autostart.calls, c.calls);
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(sim.settings.saves, 1);
+    ASSERT_EQ(sim.messageBoxes.size(), c.failure ? 1u : 0u);
+    if (c.failure) {
+      EXPECT_EQ(sim.messageBoxes[0].text, *c.failure + ".");
+    }
+  }
+  sim.autostart.failure.reset();
+}
+
+// An alarm that waited at the last close is set again at the next start, in whatever mode,
+// from the clock of that moment.
+TEST_F(AlarmMainFormTest, AnAlarmWaitingAtCloseIsSetAgainAtTheNextStart) {
+  SetAlarm("7", "30", 1);
+  Close();
+  EXPECT_EQ(sim.autostart.registered, "/opt/horalix/horalix");
+
+  sim.setLocalTime({2026, 12, 17, 19, 29, 50, 0});
+  Start(sim.settings.bytes);
+
+  EXPECT_TRUE(form->alarm1->Active());
+  EXPECT_FALSE(form->alarmstartbtn->Visible());
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(form->alramgbx->Visible()) << "the mode list selects no mode yet";
+  Wait(10);
+  EXPECT_EQ(form->alarmstopbtn->Caption(), "00:00:00");
+  EXPECT_FALSE(form->alarm1->Active());
+  Close();
+  EXPECT_EQ(sim.autostart.registered, std::nullopt);
+}
+
+// A start that fails at start-up leaves nothing set for the start after it.
+TEST_F(AlarmMainFormTest, AnAlarmThatCannotBeSetAgainAtStartUpIsNotKept) {
+  Start("[$y568g]\nhh01ffxx7=1\n[$y569g]\nhh02ffx3=0\nhh02ffx4=30\n");
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "'0:30:00AM' is not a valid time.");
+  EXPECT_FALSE(form->alarmxchk->Checked());
+  EXPECT_TRUE(form->alarmstartbtn->Visible());
+  Close();
+  EXPECT_EQ(sim.autostart.calls, (std::vector<std::string>{"disable"}));
+  Start(sim.settings.bytes);
+  EXPECT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_FALSE(form->alarm1->Active());
+}
+
+}  // namespace
