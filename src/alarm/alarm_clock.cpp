@@ -88,8 +88,11 @@ void AlarmClock::alarmmmedtChange(ui::TObject*) {
 }
 
 void AlarmClock::Time24hours() {
+  // A text that is no number came from the settings file, whose load has reported it already;
+  // the start-up goes on with the list enabled.
+  int hour = 0;
   const std::string text = c_.alarmhhedt->Text();
-  const int hour = text.empty() ? 0 : ui::StrToInt(text);
+  if (!text.empty() && !ui::TryStrToInt(text, hour)) hour = 0;
   c_.alarmamlist->SetEnabled(hour <= kMaxHour);
 }
 

@@ -303,11 +303,10 @@ TEST_F(SettingsFileTest, AFailingKeyLetsTheLaterKeysLoadAndIsShownOnce) {
 
   EXPECT_EQ(form->alarmmmedt->Text(), "cd");
   EXPECT_EQ(form->events1edt->Text(), "Tea is ready");
-  // The load shows its first failure once; the start-up's reading of the alarm hour for the
-  // AM/PM list then fails on the same text and ends the start-up there.
-  ASSERT_EQ(sim.messageBoxes.size(), 2u);
+  // The first failure is shown once, and the rest of the start-up still runs.
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
   EXPECT_EQ(sim.messageBoxes[0].text, "'ab' is not a valid integer value.");
-  EXPECT_EQ(sim.messageBoxes[1].text, "'ab' is not a valid integer value.");
+  EXPECT_EQ(form->FirstPaintPending, 1);
 }
 
 TEST_F(SettingsFileTest, ALanguageOutsideTheListIsSavedAsEnglish) {

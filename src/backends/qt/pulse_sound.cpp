@@ -94,10 +94,22 @@ void PlayBuiltInBeep() {
 
 // The desktop's own "bell" from its sound theme, played to its end; false when the desktop
 // has none to give.
+#ifdef HORALIX_HAVE_CANBERRA
+// One context for the life of the process. Destroying one unloads its sound-server driver
+// while the server's thread that has just reported the end of the sound may still run in it.
+ca_context* DesktopSoundContext() {
+  static ca_context* const context = [] {
+    ca_context* made = nullptr;
+    return ca_context_create(&made) == CA_SUCCESS ? made : nullptr;
+  }();
+  return context;
+}
+#endif
+
 bool PlayDesktopBell() {
 #ifdef HORALIX_HAVE_CANBERRA
-  ca_context* context = nullptr;
-  if (ca_context_create(&context) != CA_SUCCESS) return false;
+  ca_context* context = DesktopSoundContext();
+  if (context == nullptr) return false;
   struct Done {
     std::mutex mutex;
     std::condition_variable cv;
@@ -123,7 +135,6 @@ bool PlayDesktopBell() {
     done.cv.wait(lock, [&] { return done.done; });
   }
   ca_proplist_destroy(props);
-  ca_context_destroy(context);
   return started == CA_SUCCESS && done.result == CA_SUCCESS;
 #else
   return false;
