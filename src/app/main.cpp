@@ -114,7 +114,7 @@ void Tmainform::CreateSubsystems() {
           .alarm1chk = alarm1chk,
           .alarmspeclbl = alarmspeclbl,
       },
-      [this] { eventsPage->SpecProc01Proc(); });
+      [this] { eventsPage->SpecProc01Proc(); }, [this] { stopWatch->WindowsTimeProc(); });
   settingsFile = std::make_unique<settings::SettingsFile>(
       settings::SettingsFile::Controls{
           .window = this,
@@ -152,6 +152,19 @@ void Tmainform::CreateSubsystems() {
           .events3edt = events3edt,
       },
       Application().Platform().settingsFile);
+  stopWatch = std::make_unique<stopwatch::StopWatch>(
+      stopwatch::StopWatch::Controls{
+          .secondstartbtn = secondstartbtn,
+          .secondstopbtn = secondstopbtn,
+          .secondhhedt = secondhhedt,
+          .secondmmedt = secondmmedt,
+          .secondssedt = secondssedt,
+          .secondmsedt = secondmsedt,
+          .windownslbl = windownslbl,
+          .timer3 = timer3,
+          .optionslnglist = optionslnglist,
+      },
+      languages->Strings());
 }
 
 void Tmainform::ConnectHandlers() {
@@ -171,6 +184,7 @@ void Tmainform::ConnectHandlers() {
   timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
   auto& lang = *languages;
   optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
+  lang.OnLanguageChanged = [this] { stopWatch->WindowsTimeProc(); };
   auto& page = *eventsPage;
   events1chk->OnClick = [&page](ui::TObject* s) { page.events1chkClick(s); };
   events2chk->OnClick = [&page](ui::TObject* s) { page.events2chkClick(s); };
@@ -185,6 +199,11 @@ void Tmainform::ConnectHandlers() {
   OnWindowPosChanging = [&panel](ui::TObject*, ui::TWindowPos& pos) { panel.EdgeSnapProc(pos); };
   auto& file = *settingsFile;
   optionsrestorebtn->OnClick = [&file](ui::TObject* s) { file.optionsrestorebtnClick(s); };
+  auto& watch = *stopWatch;
+  secondstartbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstartbtnClick(s); };
+  secondstopbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstopbtnClick(s); };
+  second1img->OnClick = [&watch](ui::TObject* s) { watch.second1imgClick(s); };
+  timer4->SetOnTimer([this](ui::TObject* s) { timer4Timer(s); });
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -195,6 +214,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   languages->CheckLang();
   timerstopbtn->Hide();
   progressbar->Hide();
+  stopWatch->WindowsTimeProc();
   eventsPage->SpecProc01Proc();
   if (options4chk->Checked()) {
     if (timerlist->ItemIndex() == 0) timerstartbtn->Click();
@@ -203,6 +223,10 @@ void Tmainform::FormCreate(ui::TObject*) {
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();
   FirstPaintPending = 1;
+}
+
+void Tmainform::timer4Timer(ui::TObject*) {
+  stopWatch->WindowsTimeProc();
 }
 
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {

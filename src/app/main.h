@@ -14,6 +14,7 @@
 #include "countdown/duration_entry.h"
 #include "settings/lang.h"
 #include "settings/settings_file.h"
+#include "stopwatch/stop_watch.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -28,6 +29,8 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // Start-up and close.
   void FormCreate(ui::TObject* Sender);
   void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+  // Every second: the lines that show the present.
+  void timer4Timer(ui::TObject* Sender);
 
   // The subsystems, each with its own state, handed the controls it works on.
   std::unique_ptr<settings::Languages> languages;
@@ -37,6 +40,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<actions::EventsPage> eventsPage;
   std::unique_ptr<app::Modes> modes;
   std::unique_ptr<settings::SettingsFile> settingsFile;
+  std::unique_ptr<stopwatch::StopWatch> stopWatch;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;
