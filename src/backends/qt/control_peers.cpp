@@ -474,16 +474,23 @@ class TabSheetPeer final : public ControlPeer {
     if (auto* pages = dynamic_cast<PageControlWidget*>(parent)) {
       bar_ = pages->tabBar();
       const QSignalBlocker block(bar_);
-      bar_->addTab(QString());
+      bar_->setTabData(bar_->addTab(QString()), QVariant::fromValue(tabKey()));
       if (auto* control = dynamic_cast<ui::TPageControl*>(sheet.Parent())) {
         bar_->setCurrentIndex(control->ActivePageIndex());
       }
     }
   }
+  // The sheet is partly destroyed by now and out of its page control's pages, so its tab is
+  // found by the key the tab carries.
   ~TabSheetPeer() override {
     if (!bar_) return;
     const QSignalBlocker block(bar_);
-    bar_->removeTab(tabIndex());
+    for (int i = 0; i < bar_->count(); ++i) {
+      if (bar_->tabData(i).value<quintptr>() == tabKey()) {
+        bar_->removeTab(i);
+        return;
+      }
+    }
   }
   TabSheetPeer(const TabSheetPeer&) = delete;
   TabSheetPeer& operator=(const TabSheetPeer&) = delete;
@@ -502,6 +509,7 @@ class TabSheetPeer final : public ControlPeer {
   }
 
  private:
+  quintptr tabKey() const { return reinterpret_cast<quintptr>(this); }
   int tabIndex() const {
     const auto* pages = dynamic_cast<const ui::TPageControl*>(sheet_.Parent());
     if (pages == nullptr) return -1;
