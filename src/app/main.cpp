@@ -115,7 +115,7 @@ void Tmainform::CreateSubsystems() {
           .alarm1chk = alarm1chk,
           .alarmspeclbl = alarmspeclbl,
       },
-      [this] { eventsPage->SpecProc01Proc(); });
+      [this] { eventsPage->SpecProc01Proc(); }, [this] { stopWatch->WindowsTimeProc(); });
   settingsFile = std::make_unique<settings::SettingsFile>(
       settings::SettingsFile::Controls{
           .window = this,
@@ -178,6 +178,19 @@ void Tmainform::CreateSubsystems() {
           .showWindow = [this] { SetWindowState(ui::TWindowState::wsNormal); },
       },
       [this] { finishActions->RunFinishActions(); });
+  stopWatch = std::make_unique<stopwatch::StopWatch>(
+      stopwatch::StopWatch::Controls{
+          .secondstartbtn = secondstartbtn,
+          .secondstopbtn = secondstopbtn,
+          .secondhhedt = secondhhedt,
+          .secondmmedt = secondmmedt,
+          .secondssedt = secondssedt,
+          .secondmsedt = secondmsedt,
+          .windownslbl = windownslbl,
+          .timer3 = timer3,
+          .optionslnglist = optionslnglist,
+      },
+      languages->Strings());
 }
 
 void Tmainform::ConnectHandlers() {
@@ -197,6 +210,7 @@ void Tmainform::ConnectHandlers() {
   timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
   auto& lang = *languages;
   optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
+  lang.OnLanguageChanged = [this] { stopWatch->WindowsTimeProc(); };
   auto& page = *eventsPage;
   events1chk->OnClick = [&page](ui::TObject* s) { page.events1chkClick(s); };
   events2chk->OnClick = [&page](ui::TObject* s) { page.events2chkClick(s); };
@@ -219,6 +233,10 @@ void Tmainform::ConnectHandlers() {
   alarm1->OnAlarm = [&alarm](ui::TObject* s) { alarm.alarm1Alarm(s); };
   timer4->SetOnTimer([this](ui::TObject* s) { timer4Timer(s); });
   Application().OnWallClockChanged = [&alarm](ui::TObject*) { alarm.WallClockChanged(); };
+  auto& watch = *stopWatch;
+  secondstartbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstartbtnClick(s); };
+  secondstopbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstopbtnClick(s); };
+  second1img->OnClick = [&watch](ui::TObject* s) { watch.second1imgClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -230,6 +248,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   timerstopbtn->Hide();
   progressbar->Hide();
   alarmClock->Time24hours();
+  stopWatch->WindowsTimeProc();
   eventsPage->SpecProc01Proc();
   if (options4chk->Checked()) {
     if (timerlist->ItemIndex() == 0) timerstartbtn->Click();
@@ -238,6 +257,11 @@ void Tmainform::FormCreate(ui::TObject*) {
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();
   FirstPaintPending = 1;
+}
+
+void Tmainform::timer4Timer(ui::TObject*) {
+  stopWatch->WindowsTimeProc();
+  alarmClock->ShowClock();
 }
 
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
@@ -253,8 +277,4 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   // The settings are saved, so a failed registration is only reported: the close goes on.
   if (alarm1->Active()) alarmClock->StartUpAlarmProc();
   if (!alarm1->Active()) alarmClock->NonStartUpAlarmProc();
-}
-
-void Tmainform::timer4Timer(ui::TObject*) {
-  alarmClock->ShowClock();
 }

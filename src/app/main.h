@@ -15,6 +15,7 @@
 #include "countdown/duration_entry.h"
 #include "settings/lang.h"
 #include "settings/settings_file.h"
+#include "stopwatch/stop_watch.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -29,7 +30,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // Start-up and close.
   void FormCreate(ui::TObject* Sender);
   void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
-  // Every second: the clock line of the alarm mode.
+  // Every second: the lines that show the present (the uptime and the clock).
   void timer4Timer(ui::TObject* Sender);
 
   // The subsystems, each with its own state, handed the controls it works on.
@@ -41,6 +42,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<app::Modes> modes;
   std::unique_ptr<settings::SettingsFile> settingsFile;
   std::unique_ptr<alarmclock::AlarmClock> alarmClock;
+  std::unique_ptr<stopwatch::StopWatch> stopWatch;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;

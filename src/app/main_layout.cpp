@@ -302,7 +302,7 @@ const std::vector<Row>& Inventory() {
                 l.SetTabStop(false);
               }),
       Control(&C::ListBox1, "ListBox1", "mainform", {500, 500, 0, 0}, "", Hidden),
-      NonVisual(&C::timer3, "timer3"),
+      NonVisual(&C::timer3, "timer3", Stopped),
       NonVisual(&C::timer1, "timer1", Stopped),
       NonVisual(&C::timer2, "timer2", Stopped),
       NonVisual(&C::fileopen, "fileopen",

@@ -21,6 +21,9 @@ class Clock {
   virtual LocalTime localTime() = 0;
   // Milliseconds since the system started, wrapping at 2^32 like the classic tick count.
   virtual std::uint32_t tickCount() = 0;
+  // Milliseconds since the system started, in 64 bits so that it never wraps; tickCount() is
+  // its low 32 bits.
+  virtual std::int64_t uptimeMs() = 0;
   // Milliseconds on a clock that keeps running while the machine sleeps; never wraps.
   virtual std::int64_t steadyMs() = 0;
   // The one handler told, on the user-interface thread, that the local time of day jumped:

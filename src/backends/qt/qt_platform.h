@@ -32,6 +32,7 @@ class QtPlatform : public platform::Clock,
   // platform::Clock
   platform::LocalTime localTime() override;
   std::uint32_t tickCount() override;
+  std::int64_t uptimeMs() override { return BootTimeMs(); }
   std::int64_t steadyMs() override { return BootTimeMs(); }
   void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::Environment

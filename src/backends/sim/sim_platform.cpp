@@ -117,7 +117,7 @@ platform::LocalTime SimPlatform::localTime() {
 }
 
 std::uint32_t SimPlatform::tickCount() {
-  return static_cast<std::uint32_t>(tickBase_ + static_cast<std::uint64_t>(now_));
+  return static_cast<std::uint32_t>(uptimeMs());
 }
 
 platform::TimerId SimPlatform::startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,

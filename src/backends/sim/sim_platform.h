@@ -112,7 +112,11 @@ class SimPlatform : public platform::Clock,
   void stall(std::int64_t ms);
   // Sets the wall clock, which reports the change as a clock set by hand would.
   void setLocalTime(const platform::LocalTime& t);
-  void setTickCountBase(std::uint32_t base) { tickBase_ = base; }
+  // The machine has been running for `ms` now; the tick count is the low 32 bits of that, so
+  // it wraps each time the uptime passes a multiple of 2^32 ms.
+  void setUptime(std::int64_t ms) { uptimeBase_ = ms - now_; }
+  // The tick count at virtual time 0.
+  void setTickCountBase(std::uint32_t base) { uptimeBase_ = base; }
 
   // Message boxes shown so far, oldest first; answers given in order, then the default.
   std::vector<MessageBoxCall> messageBoxes;
@@ -146,6 +150,7 @@ class SimPlatform : public platform::Clock,
   // platform::Clock
   platform::LocalTime localTime() override;
   std::uint32_t tickCount() override;
+  std::int64_t uptimeMs() override { return uptimeBase_ + now_; }
   std::int64_t steadyMs() override { return now_; }
   void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::TimerService
@@ -206,7 +211,8 @@ class SimPlatform : public platform::Clock,
   platform::Platform ports_;
   backends::TimerQueue queue_;
   std::int64_t now_ = 0;
-  std::uint32_t tickBase_ = 1000000;
+  // The uptime at virtual time 0.
+  std::int64_t uptimeBase_ = 1000000;
   platform::LocalTime start_{2026, 12, 16, 10, 0, 0, 0};
   std::int64_t startSteady_ = 0;
   std::function<void()> wallClockChanged_;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The stop-watch mode: a span between two presses shown to the millisecond, and the label with
+// the time since the system started.
+#pragma once
+
+#include "settings/lang.h"
+#include "stopwatch/AccuTime.h"
+#include "ui/stdctrls.h"
+
+namespace stopwatch {
+
+class StopWatch {
+ public:
+  struct Controls {
+    // Start and stop share one place; one of them is shown.
+    ui::TBitBtn* secondstartbtn;
+    ui::TBitBtn* secondstopbtn;
+    // The span's hours, minutes, seconds and milliseconds.
+    ui::TEdit* secondhhedt;
+    ui::TEdit* secondmmedt;
+    ui::TEdit* secondssedt;
+    ui::TEdit* secondmsedt;
+    // The uptime label.
+    ui::TLabel* windownslbl;
+    // Takes the readings of the span and of the uptime.
+    TAccuTimer* timer3;
+    // Chooses the help box's language.
+    ui::TComboBox* optionslnglist;
+  };
+
+  // `strings` are the current language's texts, which the uptime label uses.
+  StopWatch(const Controls& controls, const settings::LanguageStrings& strings);
+
+  void secondstartbtnClick(ui::TObject* Sender);
+  void secondstopbtnClick(ui::TObject* Sender);
+  void second1imgClick(ui::TObject* Sender);
+  // Rebuilds the uptime label from the clock and the current language's words.
+  void WindowsTimeProc();
+
+ private:
+  Controls c_;
+  const settings::LanguageStrings& strings_;
+};
+
+}  // namespace stopwatch
