@@ -152,6 +152,16 @@ void Tmainform::CreateSubsystems() {
           .events3edt = events3edt,
       },
       Application().Platform().settingsFile);
+  alarmTray = std::make_unique<alarmclock::AlarmTray>(alarmclock::AlarmTray::Controls{
+      .window = this,
+      .alarmpopup = alarmpopup,
+      .Show1 = Show1,
+      .Hide1 = Hide1,
+      .Close1 = Close1,
+      .alarmxchk = alarmxchk,
+      .alarm1chk = alarm1chk,
+      .optionslnglist = optionslnglist,
+  });
 }
 
 void Tmainform::ConnectHandlers() {
@@ -185,6 +195,15 @@ void Tmainform::ConnectHandlers() {
   OnWindowPosChanging = [&panel](ui::TObject*, ui::TWindowPos& pos) { panel.EdgeSnapProc(pos); };
   auto& file = *settingsFile;
   optionsrestorebtn->OnClick = [&file](ui::TObject* s) { file.optionsrestorebtnClick(s); };
+  auto& tray = *alarmTray;
+  alarmpopup->OnPopup = [&tray](ui::TObject* s) { tray.alarmpopupPopup(s); };
+  Show1->OnClick = [&tray](ui::TObject* s) { tray.Show1Click(s); };
+  Hide1->OnClick = [&tray](ui::TObject* s) { tray.Hide1Click(s); };
+  Close1->OnClick = [&tray](ui::TObject* s) { tray.Close1Click(s); };
+  OnShow = [&tray](ui::TObject* s) { tray.FormShow(s); };
+  OnHide = [&tray](ui::TObject* s) { tray.FormHide(s); };
+  OnPaint = [&tray](ui::TObject* s) { tray.FormPaint(s); };
+  alarmspeclbl->OnClick = [&tray](ui::TObject* s) { tray.alarmspeclblClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -202,7 +221,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   }
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();
-  FirstPaintPending = 1;
+  alarmTray->FirstPaintPending = true;
 }
 
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
@@ -215,4 +234,5 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   countdown->timerstopbtnClick(this);
   // A file that cannot be written raises, which refuses the close: the window stays.
   settingsFile->SaveInINI();
+  alarmTray->DeleteTrayIcon();
 }

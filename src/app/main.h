@@ -8,6 +8,7 @@
 
 #include "actions/events_page.h"
 #include "actions/finish_actions.h"
+#include "alarm/alarm_tray.h"
 #include "app/main_components.h"
 #include "app/modes.h"
 #include "countdown/countdown_run.h"
@@ -37,6 +38,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<actions::EventsPage> eventsPage;
   std::unique_ptr<app::Modes> modes;
   std::unique_ptr<settings::SettingsFile> settingsFile;
+  std::unique_ptr<alarmclock::AlarmTray> alarmTray;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;
@@ -45,9 +47,6 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::string AlarmTimeText;
   std::string ExePathText;
   std::uintptr_t RasConnHandle = 0;
-  // Set at the end of the start-up; the first paint that finds an alarm with priority
-  // waiting clears it.
-  int FirstPaintPending = 0;
 
  private:
   void CreateSubsystems();

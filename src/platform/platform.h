@@ -7,10 +7,11 @@
 #include "platform/environment.h"
 #include "platform/event_loop.h"
 #include "platform/programs.h"
-#include "platform/sound.h"
 #include "platform/settings_file.h"
+#include "platform/sound.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
+#include "platform/tray.h"
 #include "platform/window_manager.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ struct Platform {
   Sound& sound;
   Programs& programs;
   SettingsFile& settingsFile;
+  Tray& tray;
 };
 
 }  // namespace platform

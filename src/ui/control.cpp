@@ -43,6 +43,7 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Notify(Prop::Visible);
+  VisibleChanged();
 }
 
 bool TControl::Showing() const {

@@ -16,8 +16,8 @@ QtPlatform::QtPlatform()
           backends::LocateSettingsFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
-    : settings_(std::move(settings)), ports_{*this, timers_,  dialogs_, windows_,  *this,
-                                             *this, threads_, sound_,   programs_, settings_} {
+    : settings_(std::move(settings)), ports_{*this,    timers_, dialogs_,  windows_,  *this, *this,
+                                             threads_, sound_,  programs_, settings_, tray_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
 }
