@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <ctime>
 
+#include "backends/qt/app_icon.h"
 #include "backends/qt/locale_time_format.h"
 
 namespace qtbackend {
@@ -20,6 +21,8 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
                                              threads_, sound_,  programs_, settings_, tray_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every window without an icon of its own, message boxes and dialogs too.
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 platform::LocalTime QtPlatform::localTime() {

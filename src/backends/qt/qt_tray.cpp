@@ -3,7 +3,7 @@
 
 #include <QCursor>
 
-#include <QApplication>
+#include "backends/qt/app_icon.h"
 #include "backends/qt/widget_style.h"
 
 namespace qtbackend {
@@ -15,7 +15,7 @@ bool QtTray::available() {
 void QtTray::addIcon(const platform::TrayIcon& record) {
   const Key key{record.window, record.id};
   if (icons_.count(key)) return;
-  auto* icon = new QSystemTrayIcon(QApplication::windowIcon(), &owner_);
+  auto* icon = new QSystemTrayIcon(ApplicationIcon(), &owner_);
   icon->setToolTip(ToQt(record.tip));
   // Desktops that draw an icon's menu themselves take it from here; the XEmbed tray opens it
   // at the click.
