@@ -7,6 +7,7 @@
 #include <string>
 
 #include "alarm/ralarm.h"
+#include "alarm/window_hooks.h"
 #include "ui/comctrls.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
@@ -40,12 +41,7 @@ class AlarmClock {
   };
 
   // What the window does for the alarm: its tray icon and whether it is on screen.
-  struct WindowHooks {
-    std::function<void(const std::string& alarmTimeText)> addTrayIcon;  // priority start
-    std::function<void()> deleteTrayIcon;                               // every stop
-    std::function<void()> hideWindow;  // priority start (hides, or minimises where no tray)
-    std::function<void()> showWindow;  // a priority alarm that fires shows the window again
-  };
+  using WindowHooks = alarmclock::WindowHooks;
 
   // `finish` runs the finish actions after an alarm has fired and stopped.
   AlarmClock(const Controls& controls, WindowHooks hooks, std::function<void()> finish);

@@ -153,6 +153,16 @@ void Tmainform::CreateSubsystems() {
           .events3edt = events3edt,
       },
       Application().Platform().settingsFile);
+  alarmTray = std::make_unique<alarmclock::AlarmTray>(alarmclock::AlarmTray::Controls{
+      .window = this,
+      .alarmpopup = alarmpopup,
+      .Show1 = Show1,
+      .Hide1 = Hide1,
+      .Close1 = Close1,
+      .alarmxchk = alarmxchk,
+      .alarm1chk = alarm1chk,
+      .optionslnglist = optionslnglist,
+  });
   alarmClock = std::make_unique<alarmclock::AlarmClock>(
       alarmclock::AlarmClock::Controls{
           .window = this,
@@ -169,15 +179,7 @@ void Tmainform::CreateSubsystems() {
           .settingspgs = settingspgs,
           .alarm1 = alarm1,
       },
-      // With no tray icon to come back through, the alarm priority minimises the window, so
-      // it can always be reached.
-      alarmclock::AlarmClock::WindowHooks{
-          .addTrayIcon = {},
-          .deleteTrayIcon = {},
-          .hideWindow = [this] { SetWindowState(ui::TWindowState::wsMinimized); },
-          .showWindow = [this] { SetWindowState(ui::TWindowState::wsNormal); },
-      },
-      [this] { finishActions->RunFinishActions(); });
+      alarmTray->Hooks(), [this] { finishActions->RunFinishActions(); });
   stopWatch = std::make_unique<stopwatch::StopWatch>(
       stopwatch::StopWatch::Controls{
           .secondstartbtn = secondstartbtn,
@@ -237,6 +239,15 @@ void Tmainform::ConnectHandlers() {
   secondstartbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstartbtnClick(s); };
   secondstopbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstopbtnClick(s); };
   second1img->OnClick = [&watch](ui::TObject* s) { watch.second1imgClick(s); };
+  auto& tray = *alarmTray;
+  alarmpopup->OnPopup = [&tray](ui::TObject* s) { tray.alarmpopupPopup(s); };
+  Show1->OnClick = [&tray](ui::TObject* s) { tray.Show1Click(s); };
+  Hide1->OnClick = [&tray](ui::TObject* s) { tray.Hide1Click(s); };
+  Close1->OnClick = [&tray](ui::TObject* s) { tray.Close1Click(s); };
+  OnShow = [&tray](ui::TObject* s) { tray.FormShow(s); };
+  OnHide = [&tray](ui::TObject* s) { tray.FormHide(s); };
+  OnPaint = [&tray](ui::TObject* s) { tray.FormPaint(s); };
+  alarmspeclbl->OnClick = [&tray](ui::TObject* s) { tray.alarmspeclblClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -256,7 +267,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   }
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();
-  FirstPaintPending = 1;
+  alarmTray->FirstPaintPending = true;
 }
 
 void Tmainform::timer4Timer(ui::TObject*) {
@@ -277,4 +288,5 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   // The settings are saved, so a failed registration is only reported: the close goes on.
   if (alarm1->Active()) alarmClock->StartUpAlarmProc();
   if (!alarm1->Active()) alarmClock->NonStartUpAlarmProc();
+  alarmTray->DeleteTrayIcon();
 }

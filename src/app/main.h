@@ -9,6 +9,7 @@
 #include "actions/events_page.h"
 #include "actions/finish_actions.h"
 #include "alarm/alarm_clock.h"
+#include "alarm/alarm_tray.h"
 #include "app/main_components.h"
 #include "app/modes.h"
 #include "countdown/countdown_run.h"
@@ -43,15 +44,13 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<settings::SettingsFile> settingsFile;
   std::unique_ptr<alarmclock::AlarmClock> alarmClock;
   std::unique_ptr<stopwatch::StopWatch> stopWatch;
+  std::unique_ptr<alarmclock::AlarmTray> alarmTray;
 
   // The last shutdown worker started.
   TRebootThread* FRebootThread = nullptr;
 
   // Variables of the main window's own.
   std::uintptr_t RasConnHandle = 0;
-  // Set at the end of the start-up; the first paint that finds an alarm with priority
-  // waiting clears it.
-  int FirstPaintPending = 0;
 
  private:
   void CreateSubsystems();

@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
+#include "platform/tray.h"
 #include "platform/window_manager.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ struct Platform {
   Programs& programs;
   SettingsFile& settingsFile;
   Autostart& autostart;
+  Tray& tray;
 };
 
 }  // namespace platform

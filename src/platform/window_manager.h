@@ -42,6 +42,8 @@ class WindowManager {
   // The frame of a fixed single border with its title bar, as the outer size exceeds the
   // client size; nothing for a borderless window.
   virtual FrameSize frameSize(bool framed) = 0;
+  // Raises a shown window above the others and gives it the keyboard.
+  virtual void setForegroundWindow(WindowHandle window) = 0;
 };
 
 }  // namespace platform

@@ -25,6 +25,9 @@ TControl::TControl(TForm& owner, std::string name, TControl* parent)
 }
 
 TControl::~TControl() {
+  // The peer goes while the control is whole and still its parent's child: a peer may read
+  // both as it takes its widget away.
+  AttachPeer(nullptr);
   if (!parent_) return;
   std::erase(parent_->children_, this);
   std::erase(parent_->tabList_, this);
@@ -43,6 +46,7 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Notify(Prop::Visible);
+  VisibleChanged();
 }
 
 bool TControl::Showing() const {

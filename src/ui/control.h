@@ -159,6 +159,8 @@ class TControl : public TComponent {
   // Whether a child is shown while the container itself is: a page control shows only its
   // active page.
   virtual bool ShowsChild(const TControl&) const { return true; }
+  // Runs after the control was shown or hidden, once the peer has heard of it.
+  virtual void VisibleChanged() {}
   // Sets the window text; returns true when it changed. The peer hears of it.
   bool SetTextValue(const std::string& v);
   std::string text_;

@@ -90,6 +90,15 @@ void TForm::Close() {
   }
 }
 
+void TForm::VisibleChanged() {
+  const TNotifyEvent& event = Visible() ? OnShow : OnHide;
+  if (event) event(this);
+}
+
+void TForm::BringToFront() {
+  app_.Platform().windows.setForegroundWindow(Handle());
+}
+
 void TForm::Paint() {
   if (OnPaint) OnPaint(this);
 }

@@ -75,6 +75,8 @@ class TForm : public TControl {
   // Runs the close handler; unless it refuses, the main form's close ends the application
   // and any other form is hidden. An error in the handler leaves the window open.
   void Close();
+  // Raises the window above the others and gives it the keyboard.
+  void BringToFront();
   // The window was painted.
   void Paint();
   // The Enter key: clicks the default button that is showing.
@@ -94,6 +96,7 @@ class TForm : public TControl {
   // Runs once the form and its components exist and have their peers (see
   // TApplication::CreateForm).
   TNotifyEvent OnCreate;
+  // Run when the window is shown or hidden (not when it is minimized or restored).
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
   TNotifyEvent OnPaint;
@@ -108,6 +111,7 @@ class TForm : public TControl {
   platform::WindowHandle fallbackHandle_;
 
   platform::FrameSize Frame() const;
+  void VisibleChanged() override;
 };
 
 }  // namespace ui

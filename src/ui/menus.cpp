@@ -24,6 +24,12 @@ void TMenuItem::SetEnabled(bool v) {
   Changed();
 }
 
+void TMenuItem::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  Changed();
+}
+
 void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
@@ -52,6 +58,11 @@ void TPopupMenu::Remove(TMenuItem* item) {
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);
   if (auto* peer = dynamic_cast<MenuPeer*>(Peer())) peer->popup(x, y);
+}
+
+platform::MenuHandle TPopupMenu::Handle() const {
+  auto* peer = dynamic_cast<MenuPeer*>(Peer());
+  return peer ? peer->handle() : 0;
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tray.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -21,6 +22,9 @@ class TMenuItem : public TComponent {
   void SetCaption(std::string v);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
+  // A hidden item is not in the menu when it opens.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
 
   TNotifyEvent OnClick;
   // Runs the click handler, exactly as the user's choice of the item would.
@@ -32,6 +36,7 @@ class TMenuItem : public TComponent {
   void Changed();
   std::string caption_;
   bool enabled_ = true;
+  bool visible_ = true;
   TPopupMenu* menu_ = nullptr;
 };
 
@@ -41,6 +46,8 @@ class MenuPeer : public Peer {
  public:
   // Shows the menu with its top left corner at a point of the screen, in pixels.
   virtual void popup(int x, int y) = 0;
+  // The native menu, for the desktop to show by itself; 0 where there is none.
+  virtual platform::MenuHandle handle() const { return 0; }
 };
 
 class TPopupMenu : public TComponent {
@@ -54,6 +61,8 @@ class TPopupMenu : public TComponent {
   void Add(TMenuItem* item);
   // Runs the popup handler, then shows the menu at a point of the screen, in pixels.
   void Popup(int x, int y);
+  // The native menu of the peer; 0 when it has none.
+  platform::MenuHandle Handle() const;
 
   TNotifyEvent OnPopup;
 

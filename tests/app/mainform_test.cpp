@@ -141,7 +141,7 @@ TEST_F(MainFormLayoutTest, StartsWithTheStatesOfAFirstStart) {
   EXPECT_EQ(form->timerhhedt->MaxLength(), 2);
   EXPECT_TRUE(form->secondmsedt->ReadOnly());
   EXPECT_EQ(form->soundopen->Filter, "WAV Files (*.wav)|*.wav;");
-  EXPECT_EQ(form->FirstPaintPending, 1);
+  EXPECT_TRUE(form->alarmTray->FirstPaintPending);
   EXPECT_EQ(mainform, form);
   // The English table ran at creation: no placeholder is left in view.
   EXPECT_EQ(form->Caption(), "Horalix");
@@ -171,12 +171,12 @@ TEST_F(MainFormLayoutTest, AStartUpErrorSkipsTheRemainingSteps) {
   form->timerlist->SetItemIndex(0);
   form->timercustchk->SetChecked(true);
   form->timerssedt->SetText("x5");
-  form->FirstPaintPending = 0;
+  form->alarmTray->FirstPaintPending = false;
   app->HandleEvent([this] { form->FormCreate(form); });
   ASSERT_EQ(sim.messageBoxes.size(), 1u);
   EXPECT_EQ(sim.messageBoxes[0].text, "'x5' is not a valid integer value.");
   EXPECT_EQ(form->WindowState(), ui::TWindowState::wsNormal);
-  EXPECT_EQ(form->FirstPaintPending, 0);
+  EXPECT_FALSE(form->alarmTray->FirstPaintPending);
   EXPECT_FALSE(form->countdown->Running());
 }
 

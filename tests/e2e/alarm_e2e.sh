@@ -20,6 +20,11 @@ PIDS+=($!)
 tray_up() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 &&
   xdotool search --classname trayer >/dev/null 2>&1; }
 wait_for 10 tray_up || fail "the notification area did not start"
+TRAY=$(xdotool search --name '^panel$' | head -n1)
+[[ -n $TRAY ]] || fail "the notification area has no panel"
+# Every window inside the notification area's panel: an icon brings its own.
+tray_windows() { xwininfo -tree -id "$TRAY" | grep -c '^ *0x' || true; }
+EMPTY_TRAY=$(tray_windows)
 
 # The local time is 7:30:00 AM this many seconds from now: a zone offset with seconds.
 LEAD=14
@@ -75,13 +80,21 @@ wait_for 3 is_size "$WID" 242x122 || fail "the panel did not close: $(client_siz
 (($(date +%s) < at - 2)) || fail "setting the alarm took too long for the test's lead"
 click_at "$WID" "${START_BUTTON[@]}"
 wait_for 3 hidden "$WID" || fail "the window stayed on the screen with priority"
-echo "ok: with priority the window went behind its tray icon"
+# Hidden, not minimized: the icon in the notification area is the way back.
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+withdrawn() { [[ $(wm_state "$1") == Withdrawn || -z $(wm_state "$1") ]]; }
+wait_for 3 withdrawn "$WID" || fail "the window is $(wm_state "$WID"), not hidden"
+has_icon() { (($(tray_windows) > EMPTY_TRAY)); }
+wait_for 3 has_icon || fail "no icon in the notification area"
+echo "ok: with priority the window went behind its icon in the notification area"
 
 box=$(find_window 'Horalix MESSAGE') || true
 [[ -n $box ]] || fail "no message box at the alarm"
 late=$(($(date +%s) - at))
 ((late <= 2)) || fail "the alarm came $late s late"
 wait_for 3 viewable "$WID" || fail "the window did not come back at the alarm"
-echo "ok: at 7:30 AM the window came back beside the message box"
+no_icon() { (($(tray_windows) == EMPTY_TRAY)); }
+wait_for 3 no_icon || fail "the icon stayed in the notification area after the alarm"
+echo "ok: at 7:30 AM the window came back beside the message box, and the icon went"
 focus_window "$box" || fail "cannot focus the message box"
 key Return

@@ -306,7 +306,7 @@ TEST_F(SettingsFileTest, AFailingKeyLetsTheLaterKeysLoadAndIsShownOnce) {
   // The first failure is shown once, and the rest of the start-up still runs.
   ASSERT_EQ(sim.messageBoxes.size(), 1u);
   EXPECT_EQ(sim.messageBoxes[0].text, "'ab' is not a valid integer value.");
-  EXPECT_EQ(form->FirstPaintPending, 1);
+  EXPECT_NE(form->windownslbl->Caption(), "loading...");
 }
 
 TEST_F(SettingsFileTest, ALanguageOutsideTheListIsSavedAsEnglish) {

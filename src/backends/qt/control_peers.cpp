@@ -796,7 +796,7 @@ std::unique_ptr<ui::Peer> QtPeerFactory::createControlPeer(ui::TControl& control
 }
 
 std::unique_ptr<ui::Peer> QtPeerFactory::createMenuPeer(ui::TPopupMenu& menu) {
-  return std::make_unique<QtMenuPeer>(menu);
+  return std::make_unique<QtMenuPeer>(menu, windows_);
 }
 
 }  // namespace qtbackend

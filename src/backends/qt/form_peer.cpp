@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "backends/qt/app_icon.h"
 #include "backends/qt/widget_style.h"
 #include "ui/application.h"
 
@@ -74,6 +75,7 @@ class FormWindow final : public QWidget {
 QtFormPeer::QtFormPeer(ui::TForm& form, QtWindowManager& windows)
     : form_(form), windows_(windows), window_(new FormWindow(form, *this)) {
   handle_ = windows_.add(window_);
+  window_->setWindowIcon(ApplicationIcon());
   QObject::connect(&frameWatch_, &QTimer::timeout, window_, [this] { frameWatchTick(); });
   userMoveRest_.setSingleShot(true);
   userMoveRest_.setInterval(kUserMoveRestMs);

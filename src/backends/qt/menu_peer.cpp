@@ -7,11 +7,14 @@
 
 namespace qtbackend {
 
-QtMenuPeer::QtMenuPeer(ui::TPopupMenu& menu) : model_(menu), menu_(new QMenu) {
+QtMenuPeer::QtMenuPeer(ui::TPopupMenu& menu, QtWindowManager& windows)
+    : model_(menu), windows_(windows), menu_(new QMenu) {
+  handle_ = windows_.addMenu(menu_);
   applyItems();
 }
 
 QtMenuPeer::~QtMenuPeer() {
+  windows_.removeMenu(handle_);
   delete menu_.data();
 }
 
@@ -22,18 +25,30 @@ void QtMenuPeer::changed(ui::Prop what) {
 void QtMenuPeer::popup(int x, int y) {
   // The menu does not block: the chosen item's click arrives later from the event loop, after
   // the code that asked for the menu has finished.
-  if (menu_) menu_->popup(QPoint(x, y));
+  // A menu open already (a tray icon opens its menu itself on the same click) stays as it is.
+  if (menu_ && !menu_->isVisible()) menu_->popup(QPoint(x, y));
 }
 
 void QtMenuPeer::applyItems() {
-  menu_->clear();
-  for (ui::TMenuItem* item : model_.Items()) {
-    // Captions mark their accelerator with "&" on both sides.
-    QAction* action = menu_->addAction(ToQt(item->Caption()));
-    action->setEnabled(item->Enabled());
+  // The same items keep their actions: an item's click may change the items while its
+  // action is still delivering the click.
+  if (model_.Items() != items_) {
+    menu_->clear();
+    actions_.clear();
+    items_ = model_.Items();
     ui::TApplication& app = model_.Owner().Application();
-    QObject::connect(action, &QAction::triggered, menu_,
-                     [&app, item] { app.HandleEvent([item] { item->Click(); }); });
+    for (ui::TMenuItem* item : items_) {
+      QAction* action = menu_->addAction(QString());
+      QObject::connect(action, &QAction::triggered, menu_,
+                       [&app, item] { app.HandleEvent([item] { item->Click(); }); });
+      actions_.push_back(action);
+    }
+  }
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    // Captions mark their accelerator with "&" on both sides.
+    actions_[i]->setText(ToQt(items_[i]->Caption()));
+    actions_[i]->setEnabled(items_[i]->Enabled());
+    actions_[i]->setVisible(items_[i]->Visible());
   }
 }
 

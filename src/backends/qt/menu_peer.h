@@ -4,15 +4,17 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <vector>
 
 #include "backends/qt/native_peer.h"
+#include "backends/qt/qt_window_manager.h"
 #include "ui/menus.h"
 
 namespace qtbackend {
 
 class QtMenuPeer final : public ui::MenuPeer, public NativePeer {
  public:
-  explicit QtMenuPeer(ui::TPopupMenu& menu);
+  QtMenuPeer(ui::TPopupMenu& menu, QtWindowManager& windows);
   ~QtMenuPeer() override;
   QtMenuPeer(const QtMenuPeer&) = delete;
   QtMenuPeer& operator=(const QtMenuPeer&) = delete;
@@ -20,13 +22,19 @@ class QtMenuPeer final : public ui::MenuPeer, public NativePeer {
   void changed(ui::Prop what) override;
   void popup(int x, int y) override;
   QWidget* widget() const override { return menu_; }
+  platform::MenuHandle handle() const override { return handle_; }
 
  private:
   // Builds the actions anew from the items.
   void applyItems();
 
   ui::TPopupMenu& model_;
+  QtWindowManager& windows_;
   QPointer<QMenu> menu_;
+  // The items shown, and the menu's action for each.
+  std::vector<ui::TMenuItem*> items_;
+  std::vector<QAction*> actions_;
+  platform::MenuHandle handle_ = 0;
 };
 
 }  // namespace qtbackend

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <ctime>
 
+#include "backends/qt/app_icon.h"
 #include "backends/qt/locale_time_format.h"
 
 namespace qtbackend {
@@ -16,11 +17,13 @@ QtPlatform::QtPlatform()
           backends::LocateSettingsFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
-    : settings_(std::move(settings)), ports_{*this,     timers_,   dialogs_,  windows_,
-                                             *this,     *this,     threads_,  sound_,
-                                             programs_, settings_, autostart_} {
+    : settings_(std::move(settings)), ports_{*this,     timers_,   dialogs_,   windows_,
+                                             *this,     *this,     threads_,   sound_,
+                                             programs_, settings_, autostart_, tray_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every window without an icon of its own, message boxes and dialogs too.
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 platform::LocalTime QtPlatform::localTime() {

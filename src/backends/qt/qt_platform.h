@@ -8,6 +8,7 @@
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
 #include "backends/qt/pulse_sound.h"
+#include "backends/qt/qt_tray.h"
 #include "backends/qt/qt_window_manager.h"
 #include "backends/qt/timerfd_timer_service.h"
 #include "backends/qt/ui_thread_calls.h"
@@ -55,6 +56,7 @@ class QtPlatform : public platform::Clock,
   PulseSound sound_;
   LinuxPrograms programs_;
   QtPeerFactory peers_{windows_};
+  QtTray tray_{windows_};
   backends::FileSettings settings_;
   backends::DesktopAutostart autostart_{backends::AutostartFolder()};
   platform::Platform ports_;

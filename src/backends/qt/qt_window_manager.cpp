@@ -45,6 +45,28 @@ bool QtWindowManager::isFormWindow(const QWidget* window) const {
                      [window](const auto& entry) { return entry.second.window.data() == window; });
 }
 
+platform::MenuHandle QtWindowManager::addMenu(QMenu* menu) {
+  next_ += 4;
+  menus_[next_] = menu;
+  return next_;
+}
+
+void QtWindowManager::removeMenu(platform::MenuHandle handle) {
+  menus_.erase(handle);
+}
+
+QMenu* QtWindowManager::findMenu(platform::MenuHandle handle) const {
+  auto it = menus_.find(handle);
+  return it == menus_.end() ? nullptr : it->second.data();
+}
+
+void QtWindowManager::setForegroundWindow(platform::WindowHandle window) {
+  QWidget* widget = find(window);
+  if (!widget || !widget->isVisible()) return;
+  widget->raise();
+  widget->activateWindow();
+}
+
 std::uint32_t QtWindowManager::getWindowLong(platform::WindowHandle window, int index) {
   auto it = windows_.find(window);
   if (index != platform::kGwlExStyle || it == windows_.end()) return 0;

@@ -2,11 +2,13 @@
 // Window-manager operations on the top-level windows of the form peers.
 #pragma once
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <map>
 
+#include "platform/tray.h"
 #include "platform/window_manager.h"
 
 namespace qtbackend {
@@ -24,6 +26,10 @@ class QtWindowManager : public platform::WindowManager {
   void remove(platform::WindowHandle handle);
   QWidget* find(platform::WindowHandle handle) const;
   bool isFormWindow(const QWidget* window) const;
+  // Handles name the popup menus while they exist.
+  platform::MenuHandle addMenu(QMenu* menu);
+  void removeMenu(platform::MenuHandle handle);
+  QMenu* findMenu(platform::MenuHandle handle) const;
 
   std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
   void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;
@@ -33,6 +39,7 @@ class QtWindowManager : public platform::WindowManager {
                     int cx, int cy, unsigned flags) override;
   platform::Rect workArea() override;
   platform::FrameSize frameSize(bool framed) override;
+  void setForegroundWindow(platform::WindowHandle window) override;
 
  private:
   struct Record {
@@ -40,6 +47,7 @@ class QtWindowManager : public platform::WindowManager {
     std::uint32_t exStyle = 0;
   };
   std::map<platform::WindowHandle, Record> windows_;
+  std::map<platform::MenuHandle, QPointer<QMenu>> menus_;
   platform::WindowHandle next_ = 0x1000;
 };
 

@@ -51,7 +51,9 @@ class SimMenuPeer : public ui::MenuPeer {
   void changed(ui::Prop) override {}
   void popup(int x, int y) override {
     PopupCall call{x, y, {}};
-    for (const ui::TMenuItem* item : menu_.Items()) call.captions.push_back(item->Caption());
+    for (const ui::TMenuItem* item : menu_.Items()) {
+      if (item->Visible()) call.captions.push_back(item->Caption());
+    }
     popups_.push_back(std::move(call));
   }
 
@@ -71,7 +73,8 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 }
 
 SimPlatform::SimPlatform()
-    : ports_{*this, *this, *this, *this, *this, *this, *this, *this, *this, settings, autostart} {}
+    : ports_{*this, *this, *this, *this,    *this,     *this,
+             *this, *this, *this, settings, autostart, *this} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.
@@ -191,6 +194,27 @@ void SimPlatform::setWindowPos(platform::WindowHandle window, platform::WindowHa
   windowCalls.push_back(line);
   if (insertAfter == platform::kHwndTopmost) windows_[window].topmost = true;
   if (insertAfter == platform::kHwndNoTopmost) windows_[window].topmost = false;
+}
+
+void SimPlatform::addIcon(const platform::TrayIcon& icon) {
+  trayCalls.push_back("add " + std::to_string(icon.id) + " " + std::to_string(icon.flags) + " " +
+                      std::to_string(icon.callbackMessage) + " " + icon.tip);
+  if (!trayAvailable) return;
+  if (trayIcon && trayIcon->window == icon.window && trayIcon->id == icon.id) return;
+  trayIcon = icon;
+}
+
+void SimPlatform::deleteIcon(const platform::TrayIcon& icon) {
+  trayCalls.push_back("delete " + std::to_string(icon.id));
+  if (trayIcon && trayIcon->window == icon.window && trayIcon->id == icon.id) trayIcon.reset();
+}
+
+void SimPlatform::clickTrayIcon(std::intptr_t mouseMessage) {
+  if (trayIcon && trayHandler_) trayHandler_(trayIcon->callbackMessage, mouseMessage);
+}
+
+void SimPlatform::setForegroundWindow(platform::WindowHandle window) {
+  windowCalls.push_back("SetForegroundWindow " + std::to_string(window));
 }
 
 int SimPlatform::run() {

@@ -33,7 +33,7 @@ struct OpenFileCall {
   std::string initialFile;
 };
 
-// A popup menu shown: where, and the captions of its items in order.
+// A popup menu shown: where, and the captions of its visible items in order.
 struct PopupCall {
   int x, y;
   std::vector<std::string> captions;
@@ -98,7 +98,8 @@ class SimPlatform : public platform::Clock,
                     public platform::EventLoop,
                     public platform::Threads,
                     public platform::Sound,
-                    public platform::Programs {
+                    public platform::Programs,
+                    public platform::Tray {
  public:
   SimPlatform();
   ~SimPlatform() override;
@@ -174,6 +175,7 @@ class SimPlatform : public platform::Clock,
   platform::FrameSize frameSize(bool framed) override {
     return framed ? frame : platform::FrameSize{};
   }
+  void setForegroundWindow(platform::WindowHandle window) override;
   // platform::Environment
   std::string executablePath() override { return exePath; }
   std::string pathSeparators() override { return separators; }
@@ -206,6 +208,20 @@ class SimPlatform : public platform::Clock,
   }
   bool moduleLoaded(const std::string& name) override { return loadedModules.count(name) > 0; }
   std::set<std::string> loadedModules;
+  // platform::Tray. Every add and delete asked for, in order, as "add ID FLAGS MESSAGE TIP" and
+  // "delete ID"; the icon in the notification area now; where a click on it happens.
+  std::vector<std::string> trayCalls;
+  std::optional<platform::TrayIcon> trayIcon;
+  bool trayAvailable = true;
+  platform::Point cursor{1000, 740};
+  // The user releases a mouse button over the icon (kWmLButtonUp, kWmRButtonUp): the icon's
+  // window gets its callback message. Nothing while there is no icon.
+  void clickTrayIcon(std::intptr_t mouseMessage);
+  bool available() override { return trayAvailable; }
+  void addIcon(const platform::TrayIcon& icon) override;
+  void deleteIcon(const platform::TrayIcon& icon) override;
+  void setMessageHandler(MessageHandler handler) override { trayHandler_ = std::move(handler); }
+  platform::Point cursorPos() override { return cursor; }
 
  private:
   platform::Platform ports_;
@@ -221,6 +237,7 @@ class SimPlatform : public platform::Clock,
   void runWorker(const std::shared_ptr<WorkerState>& worker);
   std::deque<std::shared_ptr<WorkerState>> pending_;
   std::map<platform::WindowHandle, WindowState> windows_;
+  MessageHandler trayHandler_;
   int formCount_ = 0;
 };
 

@@ -66,6 +66,16 @@ TEST_F(QtMainFormTest, WindowLooksLikeTheComponentTable) {
   EXPECT_EQ(modes->currentText(), "TIMER");
 }
 
+TEST_F(QtMainFormTest, WindowCarriesTheApplicationsIcon) {
+  const QIcon icon = window->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)}) {
+    EXPECT_TRUE(sizes.contains(size)) << size.width();
+    EXPECT_EQ(icon.pixmap(size).size(), size) << size.width();
+  }
+}
+
 TEST_F(QtMainFormTest, TypingIntoTheHoursFieldTakesDigitsOnly) {
   std::vector<std::string> changes;
   form->timerhhedt->OnChange = [&](ui::TObject*) { changes.push_back(form->timerhhedt->Text()); };

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "alarm/alarm_tray.h"
+
+#include "alarm/tray_texts.h"
+#include "platform/dialogs.h"
+#include "ui/application.h"
+
+namespace alarmclock {
+
+AlarmTray::AlarmTray(const Controls& controls) : c_(controls), tip_(kTrayTexts.tipPrefix) {
+  ui::TApplication& app = c_.window->Application();
+  app.Platform().tray.setMessageHandler([this, &app](unsigned message, std::intptr_t lParam) {
+    app.HandleEvent([&] {
+      if (message == kWmTrayNotify) WMTrayNotify(lParam);
+    });
+  });
+}
+
+AlarmTray::~AlarmTray() {
+  Ports().tray.setMessageHandler({});
+}
+
+platform::Platform& AlarmTray::Ports() const {
+  return c_.window->Application().Platform();
+}
+
+void AlarmTray::WMTrayNotify(std::intptr_t lParam) {
+  switch (lParam) {
+    case platform::kWmLButtonUp:
+      ShowWindow();
+      break;
+    case platform::kWmRButtonUp: {
+      const platform::Point at = Ports().tray.cursorPos();
+      c_.alarmpopup->Popup(at.x, at.y);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void AlarmTray::alarmpopupPopup(ui::TObject*) {
+  c_.window->BringToFront();
+}
+
+void AlarmTray::Show1Click(ui::TObject*) {
+  ShowWindow();
+}
+
+void AlarmTray::Hide1Click(ui::TObject*) {
+  c_.window->Hide();
+}
+
+void AlarmTray::Close1Click(ui::TObject*) {
+  c_.window->Close();
+}
+
+void AlarmTray::FormShow(ui::TObject*) {
+  c_.Show1->SetVisible(false);
+  c_.Hide1->SetVisible(true);
+}
+
+void AlarmTray::FormHide(ui::TObject*) {
+  c_.Hide1->SetVisible(false);
+  c_.Show1->SetVisible(true);
+}
+
+void AlarmTray::FormPaint(ui::TObject*) {
+  if (!FirstPaintPending) return;
+  FirstPaintPending = false;
+  // An alarm with priority resumed at start-up: the window was shown only because the
+  // application shows its main window.
+  if (c_.alarmxchk->Checked() && c_.alarm1chk->Checked()) HideWindow();
+}
+
+void AlarmTray::alarmspeclblClick(ui::TObject*) {
+  const int language = c_.optionslnglist->ItemIndex();
+  for (int i = 0; i < static_cast<int>(kTrayTexts.help.size()); ++i) {
+    if (language != i) continue;
+    const HelpBox& box = kTrayTexts.help[i];
+    Ports().dialogs.messageBox(0, box.text, box.caption,
+                               platform::kMbOk | platform::kMbIconInformation);
+  }
+}
+
+WindowHooks AlarmTray::Hooks() {
+  return {
+      .addTrayIcon = [this](const std::string& text) { AddTrayIcon(text); },
+      .deleteTrayIcon = [this] { DeleteTrayIcon(); },
+      .hideWindow = [this] { HideWindow(); },
+      .showWindow = [this] { ShowWindow(); },
+  };
+}
+
+platform::TrayIcon AlarmTray::Record(const std::string& tip) const {
+  return {
+      .window = c_.window->Handle(),
+      .id = kTrayIconId,
+      .flags = kTrayIconFlags,
+      .callbackMessage = kWmTrayNotify,
+      .tip = tip,
+      .menu = c_.alarmpopup->Handle(),
+  };
+}
+
+void AlarmTray::AddTrayIcon(const std::string& alarmTimeText) {
+  tip_ = kTrayTexts.tipPrefix + alarmTimeText;
+  Ports().tray.addIcon(Record(tip_));
+}
+
+void AlarmTray::DeleteTrayIcon() {
+  // A delete is matched by window and id; the other fields go along all the same.
+  Ports().tray.deleteIcon(Record(tip_));
+}
+
+void AlarmTray::HideWindow() {
+  if (Ports().tray.available()) {
+    c_.window->Hide();
+  } else {
+    c_.window->SetWindowState(ui::TWindowState::wsMinimized);
+  }
+}
+
+void AlarmTray::ShowWindow() {
+  c_.window->SetWindowState(ui::TWindowState::wsNormal);
+  c_.window->Show();
+  c_.window->BringToFront();
+}
+
+}  // namespace alarmclock

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The alarm priority's side of the main window: the notification-area icon and its menu, the
+// window's comings and goings through them, the first paint, and the option's help box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "alarm/window_hooks.h"
+#include "platform/platform.h"
+#include "platform/tray.h"
+#include "ui/form.h"
+#include "ui/menus.h"
+#include "ui/stdctrls.h"
+
+namespace alarmclock {
+
+// The icon's record: id 1, with message, icon and tip (NIF_MESSAGE 1 + NIF_ICON 2 +
+// NIF_TIP 4), and the callback message WM_USER + 100.
+constexpr unsigned kTrayIconId = 1;
+constexpr unsigned kTrayIconFlags = 7;
+constexpr unsigned kWmTrayNotify = 1124;
+
+class AlarmTray {
+ public:
+  struct Controls {
+    ui::TForm* window;
+    // The icon's menu and its three items.
+    ui::TPopupMenu* alarmpopup;
+    ui::TMenuItem* Show1;
+    ui::TMenuItem* Hide1;
+    ui::TMenuItem* Close1;
+    // An alarm is set, and with priority.
+    ui::TCheckBox* alarmxchk;
+    ui::TCheckBox* alarm1chk;
+    // The language of the help box.
+    ui::TComboBox* optionslnglist;
+  };
+
+  // Takes the mouse messages of the window's tray icon from now on.
+  explicit AlarmTray(const Controls& controls);
+  ~AlarmTray();
+  AlarmTray(const AlarmTray&) = delete;
+  AlarmTray& operator=(const AlarmTray&) = delete;
+
+  // The window's callback message for its icon, by the mouse message in lParam.
+  void WMTrayNotify(std::intptr_t lParam);
+  void alarmpopupPopup(ui::TObject* Sender);
+  void Show1Click(ui::TObject* Sender);
+  void Hide1Click(ui::TObject* Sender);
+  void Close1Click(ui::TObject* Sender);
+  void FormShow(ui::TObject* Sender);
+  void FormHide(ui::TObject* Sender);
+  void FormPaint(ui::TObject* Sender);
+  void alarmspeclblClick(ui::TObject* Sender);
+
+  // The four functions the alarm clock reaches the window and the icon through.
+  WindowHooks Hooks();
+  void AddTrayIcon(const std::string& alarmTimeText);
+  void DeleteTrayIcon();
+  // Hides the window, or minimizes it where the desktop has no notification area: a hidden
+  // window could not be brought back there.
+  void HideWindow();
+  // Shows the window, restored and in front.
+  void ShowWindow();
+
+  // Set at the end of the window's creation; the first paint ends it, hiding the window when
+  // it finds an alarm with priority waiting. A later paint never hides the window.
+  bool FirstPaintPending = false;
+
+ private:
+  platform::TrayIcon Record(const std::string& tip) const;
+  platform::Platform& Ports() const;
+
+  Controls c_;
+  // The tip of the last icon added: a delete fills the record as the add did.
+  std::string tip_;
+};
+
+}  // namespace alarmclock
