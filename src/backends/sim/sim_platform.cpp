@@ -200,6 +200,7 @@ int SimPlatform::run() {
 
 void SimPlatform::quit() {
   loopRunning = false;
+  nestedLoops = 0;
   ++quitCount;
 }
 
