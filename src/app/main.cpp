@@ -2,6 +2,8 @@
 // The main window's life: creation with the start-up sequence, and the close sequence.
 #include "app/main.h"
 
+#include "about/about.h"
+
 Tmainform* mainform = nullptr;
 
 namespace {
@@ -237,6 +239,7 @@ void Tmainform::ConnectHandlers() {
   secondstartbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstartbtnClick(s); };
   secondstopbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstopbtnClick(s); };
   second1img->OnClick = [&watch](ui::TObject* s) { watch.second1imgClick(s); };
+  about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -262,6 +265,11 @@ void Tmainform::FormCreate(ui::TObject*) {
 void Tmainform::timer4Timer(ui::TObject*) {
   stopWatch->WindowsTimeProc();
   alarmClock->ShowClock();
+}
+
+void Tmainform::about3btnClick(ui::TObject*) {
+  // A window made on its own, without the program's start, has no about box.
+  if (aboutform) aboutform->ShowModal();
 }
 
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
