@@ -78,7 +78,7 @@ void DrawBanner(QPainter& p, QSizeF s) {
   p.setFont(line);
   p.setPen(QColor(0xD0, 0xE0, 0xF0));
   p.drawText(QRectF(h * 1.1, h * 0.7, w - h * 1.1, h * 0.3), Qt::AlignLeft | Qt::AlignTop,
-             "countdown - alarm clock - stop-watch");
+             "desktop time utility");
 }
 
 }  // namespace
