@@ -2,6 +2,8 @@
 // The main window's life: creation with the start-up sequence, and the close sequence.
 #include "app/main.h"
 
+#include "about/about.h"
+
 Tmainform* mainform = nullptr;
 
 namespace {
@@ -248,6 +250,7 @@ void Tmainform::ConnectHandlers() {
   OnHide = [&tray](ui::TObject* s) { tray.FormHide(s); };
   OnPaint = [&tray](ui::TObject* s) { tray.FormPaint(s); };
   alarmspeclbl->OnClick = [&tray](ui::TObject* s) { tray.alarmspeclblClick(s); };
+  about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -273,6 +276,11 @@ void Tmainform::FormCreate(ui::TObject*) {
 void Tmainform::timer4Timer(ui::TObject*) {
   stopWatch->WindowsTimeProc();
   alarmClock->ShowClock();
+}
+
+void Tmainform::about3btnClick(ui::TObject*) {
+  // A window made on its own, without the program's start, has no about box.
+  if (aboutform) aboutform->ShowModal();
 }
 
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {

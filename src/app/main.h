@@ -33,6 +33,8 @@ class Tmainform final : public ui::TForm, public MainComponents {
   void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
   // Every second: the lines that show the present (the uptime and the clock).
   void timer4Timer(ui::TObject* Sender);
+  // Shows the about box and waits until it closes.
+  void about3btnClick(ui::TObject* Sender);
 
   // The subsystems, each with its own state, handed the controls it works on.
   std::unique_ptr<settings::Languages> languages;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/program.h"
 
+#include "about/about.h"
 #include "app/main.h"
 #include "app/role.h"
 #include "setup/install.h"
@@ -10,7 +11,9 @@ namespace app {
 ui::TForm* CreateRoleWindows(ui::TApplication& application) {
   auto& env = application.Platform().environment;
   if (IsMainRole(env.executablePath(), env.pathSeparators(), env.executableSuffix())) {
-    return application.CreateForm<Tmainform>();
+    ui::TForm* main = application.CreateForm<Tmainform>();
+    application.CreateForm<Taboutform>();
+    return main;
   }
   return application.CreateForm<Tinstallform>();
 }

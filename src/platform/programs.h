@@ -16,6 +16,10 @@ class Programs {
   virtual void startProgram(const std::string& commandLine) = 0;
   // Whether a module of this name is loaded into the program's own process.
   virtual bool moduleLoaded(const std::string& name) = 0;
+  // Hands an address ("https:", "mailto:", ...) to the desktop's handler for its scheme: the
+  // web browser, the mail program. Not reported when nothing opens it. On the user-interface
+  // thread only.
+  virtual void openUrl(const std::string& url) = 0;
 };
 
 }  // namespace platform

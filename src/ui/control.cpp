@@ -142,6 +142,14 @@ void TControl::SetCursor(TCursor c) {
   Notify(Prop::Cursor);
 }
 
+void TControl::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }

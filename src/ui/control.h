@@ -26,6 +26,7 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clNavy = 0x800000;
+constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindow = 0xFF000005;
 
@@ -154,6 +155,11 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   // Runs the click handler, exactly as a user's click would.
   virtual void Click();
+  // The mouse pointer came over the control, or left it.
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  void MouseEnter();
+  void MouseLeave();
 
  protected:
   // Whether a child is shown while the container itself is: a page control shows only its

@@ -88,6 +88,19 @@ void TForm::Close() {
   } else {
     Hide();
   }
+  if (!modal_) return;
+  modal_ = false;
+  Notify(Prop::Modal);
+  app_.Platform().loop.quitNested();
+}
+
+void TForm::ShowModal() {
+  if (Visible() || modal_) throw Exception("Cannot make a visible window modal");
+  modal_ = true;
+  // A window takes its modality before it is shown.
+  Notify(Prop::Modal);
+  Show();
+  app_.Platform().loop.runNested();
 }
 
 void TForm::VisibleChanged() {

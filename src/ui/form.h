@@ -73,10 +73,16 @@ class TForm : public TControl {
   platform::WindowHandle Handle() const;
 
   // Runs the close handler; unless it refuses, the main form's close ends the application
-  // and any other form is hidden. An error in the handler leaves the window open.
+  // and any other form is hidden. An error in the handler leaves the window open. A modal
+  // form's close ends its modal loop.
   void Close();
   // Raises the window above the others and gives it the keyboard.
   void BringToFront();
+  // Shows the form above the others, which take no input until it closes, and runs a loop of
+  // its own until then. A form that is showing already cannot become modal.
+  void ShowModal();
+  // Between ShowModal and the close.
+  bool Modal() const { return modal_; }
   // The window was painted.
   void Paint();
   // The Enter key: clicks the default button that is showing.
@@ -108,6 +114,7 @@ class TForm : public TControl {
   std::vector<std::unique_ptr<TComponent>> components_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSingle;
   TWindowState windowState_ = TWindowState::wsNormal;
+  bool modal_ = false;
   platform::WindowHandle fallbackHandle_;
 
   platform::FrameSize Frame() const;

@@ -44,6 +44,10 @@ enum class Prop {
   Colors,
   ShowText,
   TabStop,
+  // A form became modal or stopped being so.
+  Modal,
+  // Which scroll bars a memo shows.
+  ScrollBars,
   // The Tab key's path through the form changed; on a form: the peers of its controls exist.
   TabOrder,
 };

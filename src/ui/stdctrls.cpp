@@ -190,10 +190,41 @@ void TListBox::SetItemIndex(int index) {
   Notify(Prop::ItemIndex);
 }
 
+TMemo::TMemo(TForm& owner, std::string name, TControl* parent)
+    : TControl(owner, std::move(name), parent) {
+  SetColor(clWindow);
+}
+
+std::vector<std::string> TMemo::Lines() const {
+  std::vector<std::string> lines;
+  if (text_.empty()) return lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text_.find('\n', from)) != std::string::npos; from = end + 1) {
+    lines.push_back(text_.substr(from, end - from));
+  }
+  lines.push_back(text_.substr(from));
+  return lines;
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  SetText(text);
+}
+
 void TMemo::SetReadOnly(bool v) {
   if (v == readOnly_) return;
   readOnly_ = v;
   Notify(Prop::ReadOnly);
+}
+
+void TMemo::SetScrollBars(TScrollStyle v) {
+  if (v == scrollBars_) return;
+  scrollBars_ = v;
+  Notify(Prop::ScrollBars);
 }
 
 void TImage::SetPicture(std::string v) {

@@ -177,18 +177,28 @@ class TListBox : public TControl {
   int itemIndex_ = -1;
 };
 
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// Lines of text in a window's colour, drawn flat with a thin line around them.
 class TMemo : public TControl {
  public:
-  using TControl::TControl;
+  TMemo(TForm& owner, std::string name, TControl* parent);
   ControlKind Kind() const override { return ControlKind::Memo; }
   std::string ClassName() const override { return "TMemo"; }
+  // The lines joined by line feeds.
   const std::string& Text() const { return text_; }
   void SetText(const std::string& v) { SetTextValue(v); }
+  std::vector<std::string> Lines() const;
+  void SetLines(const std::vector<std::string>& lines);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
+  // The scroll bars shown whether or not the text needs them.
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle v);
 
  private:
   bool readOnly_ = false;
+  TScrollStyle scrollBars_ = TScrollStyle::ssNone;
 };
 
 class TGroupBox : public TControl {

@@ -366,6 +366,30 @@ TEST_F(WidgetTest, ClosingTheMainFormEndsTheApplicationUnlessTheHandlerFails) {
   EXPECT_EQ(sim.quitCount, 1);
 }
 
+TEST_F(WidgetTest, AModalFormRunsItsLoopUntilAClosePassesItsHandler) {
+  auto* dialog = app.CreateForm<ui::TForm>("dialog");
+  bool refuse = true;
+  dialog->OnClose = [&](ui::TObject*, ui::TCloseAction& action) {
+    if (refuse) action = ui::TCloseAction::caNone;
+  };
+  app.HandleEvent([&] { dialog->ShowModal(); });
+  EXPECT_TRUE(dialog->Visible());
+  EXPECT_EQ(sim.nestedLoops, 1);
+  // Asked again while it shows, it refuses, and its loop runs on.
+  app.HandleEvent([&] { dialog->ShowModal(); });
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text, "Cannot make a visible window modal.");
+  app.HandleEvent([&] { dialog->Close(); });
+  EXPECT_TRUE(dialog->Modal());
+  EXPECT_EQ(sim.nestedLoops, 1);
+  refuse = false;
+  app.HandleEvent([&] { dialog->Close(); });
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_FALSE(dialog->Modal());
+  EXPECT_EQ(sim.nestedLoops, 0);
+  EXPECT_FALSE(app.Terminated()) << "only the main form's close ends the application";
+}
+
 TEST_F(WidgetTest, EnterClicksTheDefaultButtonThatIsShowing) {
   auto* hidden = form->Make<ui::TButton>("hidden", form);
   auto* shown = form->Make<ui::TButton>("shown", form);

@@ -53,12 +53,39 @@ QStringList ToQtList(const std::vector<std::string>& items) {
   return list;
 }
 
+// A label that reports the mouse: its coming and going, and a click of the left button that
+// is released over the label.
+class ModelLabel final : public QLabel {
+ public:
+  ModelLabel(ui::TLabel& label, QWidget* parent) : QLabel(parent), label_(label) {
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    QLabel::enterEvent(event);
+    app().HandleEvent([this] { label_.MouseEnter(); });
+  }
+  void leaveEvent(QEvent* event) override {
+    QLabel::leaveEvent(event);
+    app().HandleEvent([this] { label_.MouseLeave(); });
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      app().HandleEvent([this] { label_.Click(); });
+    }
+  }
+
+ private:
+  ui::TApplication& app() const { return label_.Owner().Application(); }
+  ui::TLabel& label_;
+};
+
 class LabelPeer final : public ControlPeer {
  public:
   LabelPeer(ui::TLabel& label, QWidget* parent)
-      : ControlPeer(label, new QLabel(parent)), label_(label) {
-    static_cast<QLabel*>(widget())->setTextFormat(Qt::PlainText);
-  }
+      : ControlPeer(label, new ModelLabel(label, parent)), label_(label) {}
 
  protected:
   bool fillsBackground() const override { return !label_.Transparent(); }
@@ -665,6 +692,10 @@ class MemoPeer final : public ControlPeer {
   MemoPeer(ui::TMemo& memo, QWidget* parent)
       : ControlPeer(memo, new QPlainTextEdit(parent)), memo_(memo) {
     auto* w = editor();
+    // Flat, with a thin line instead of a sunken frame, as the edits are.
+    w->setFrameShape(QFrame::NoFrame);
+    w->setStyleSheet("QPlainTextEdit { border: 1px solid palette(mid); }");
+    w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] {
       userInput([this] { memo_.SetText(FromQt(editor()->toPlainText())); }, Prop::Text);
     });
@@ -679,6 +710,25 @@ class MemoPeer final : public ControlPeer {
       if (w->toPlainText() != text) w->setPlainText(text);
     }
     if (what == Prop::ReadOnly) w->setReadOnly(memo_.ReadOnly());
+    if (what == Prop::Font || what == Prop::Transparent) {
+      // The text's background is the memo's own colour, whichever it is.
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::Base, ColorOf(memo_.Color()));
+      w->setPalette(palette);
+    }
+    if (what == Prop::ScrollBars) {
+      using S = ui::TScrollStyle;
+      const S bars = memo_.ScrollBars();
+      const auto policy = [](bool shown) {
+        return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+      };
+      w->setVerticalScrollBarPolicy(policy(bars == S::ssVertical || bars == S::ssBoth));
+      w->setHorizontalScrollBarPolicy(policy(bars == S::ssHorizontal || bars == S::ssBoth));
+      // Without a horizontal bar long lines wrap, as in the native control.
+      w->setLineWrapMode(bars == S::ssHorizontal || bars == S::ssBoth
+                             ? QPlainTextEdit::NoWrap
+                             : QPlainTextEdit::WidgetWidth);
+    }
   }
 
  private:

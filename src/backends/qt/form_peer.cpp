@@ -131,6 +131,10 @@ void QtFormPeer::changed(ui::Prop what) {
     case ui::Prop::TabOrder:
       applyTabOrder();
       break;
+    case ui::Prop::Modal:
+      // Takes effect when the window is next shown; the model makes it modal before then.
+      window_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+      break;
     default:
       break;
   }

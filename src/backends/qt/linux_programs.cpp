@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 #include <cerrno>
 #include <vector>
 
@@ -35,6 +38,10 @@ void LinuxPrograms::startProgram(const std::string& commandLine) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+}
+
+void LinuxPrograms::openUrl(const std::string& url) {
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
 }  // namespace qtbackend

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/pictures.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,6 +55,32 @@ void DrawOptions(QPainter& p, QSizeF s) {
   p.drawRect(QRectF(w * 0.72, h * 0.46, w * 0.16, h * 0.2));
 }
 
+// The about box's banner: the product's name beside a clock face on a dark band.
+void DrawBanner(QPainter& p, QSizeF s) {
+  const double w = s.width(), h = s.height();
+  QLinearGradient band(0, 0, w, 0);
+  band.setColorAt(0, QColor(0x10, 0x20, 0x50));
+  band.setColorAt(1, QColor(0x30, 0x70, 0xA0));
+  p.fillRect(QRectF(0, 0, w, h), band);
+  const double side = h * 0.78;
+  DrawClockFace(p, QRectF(h * 0.14, (h - side) / 2, side, side), 120);
+  QFont name("Verdana");
+  name.setStyleHint(QFont::SansSerif);
+  name.setPixelSize(static_cast<int>(h * 0.4));
+  name.setBold(true);
+  p.setFont(name);
+  p.setPen(Qt::white);
+  const QRectF text(h * 1.1, 0, w - h * 1.1, h * 0.68);
+  p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, "Horalix");
+  QFont line = name;
+  line.setBold(false);
+  line.setPixelSize(static_cast<int>(h * 0.17));
+  p.setFont(line);
+  p.setPen(QColor(0xD0, 0xE0, 0xF0));
+  p.drawText(QRectF(h * 1.1, h * 0.7, w - h * 1.1, h * 0.3), Qt::AlignLeft | Qt::AlignTop,
+             "desktop time utility");
+}
+
 }  // namespace
 
 QPixmap BuiltInPicture(const std::string& name, QSize size) {
@@ -65,6 +92,8 @@ QPixmap BuiltInPicture(const std::string& name, QSize size) {
     DrawStopwatch(painter, size);
   } else if (name == "options") {
     DrawOptions(painter, size);
+  } else if (name == "about") {
+    DrawBanner(painter, size);
   } else {
     const double side = std::min(size.width(), size.height()) * 0.9;
     DrawClockFace(painter,

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <ctime>
@@ -72,7 +73,19 @@ int QtPlatform::run() {
 }
 
 void QtPlatform::quit() {
+  for (QEventLoop* loop : nested_) loop->quit();
   QApplication::quit();
+}
+
+void QtPlatform::runNested() {
+  QEventLoop loop;
+  nested_.push_back(&loop);
+  loop.exec(QEventLoop::DialogExec);
+  nested_.pop_back();
+}
+
+void QtPlatform::quitNested() {
+  if (!nested_.empty()) nested_.back()->quit();
 }
 
 }  // namespace qtbackend

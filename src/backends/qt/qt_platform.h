@@ -2,6 +2,8 @@
 // The Linux desktop platform on Qt 6 Widgets: every port of the application in one object.
 #pragma once
 
+#include <vector>
+
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
 #include "backends/qt/linux_programs.h"
@@ -15,6 +17,8 @@
 #include "backends/qt/wall_clock_watch.h"
 #include "backends/qt/worker_threads.h"
 #include "platform/platform.h"
+
+class QEventLoop;
 
 namespace qtbackend {
 
@@ -44,6 +48,8 @@ class QtPlatform : public platform::Clock,
   // platform::EventLoop
   int run() override;
   void quit() override;
+  void runNested() override;
+  void quitNested() override;
 
  private:
   // Outlives everything that posts to the user-interface thread.
@@ -60,6 +66,8 @@ class QtPlatform : public platform::Clock,
   backends::FileSettings settings_;
   backends::DesktopAutostart autostart_{backends::AutostartFolder()};
   platform::Platform ports_;
+  // The loops that runNested() runs, the innermost last.
+  std::vector<QEventLoop*> nested_;
 };
 
 }  // namespace qtbackend

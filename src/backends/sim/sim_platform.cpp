@@ -224,6 +224,7 @@ int SimPlatform::run() {
 
 void SimPlatform::quit() {
   loopRunning = false;
+  nestedLoops = 0;
   ++quitCount;
 }
 

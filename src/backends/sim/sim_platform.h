@@ -3,6 +3,7 @@
 // every platform call that a user could observe.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -186,9 +187,14 @@ class SimPlatform : public platform::Clock,
   std::unique_ptr<ui::Peer> createFormPeer(ui::TForm& form) override;
   std::unique_ptr<ui::Peer> createControlPeer(ui::TControl&) override { return nullptr; }
   std::unique_ptr<ui::Peer> createMenuPeer(ui::TPopupMenu& menu) override;
-  // platform::EventLoop: tests drive events themselves, so run() returns at once.
+  // platform::EventLoop: tests drive events themselves, so run() and runNested() return at
+  // once. The nested loops that would run now: each runNested() adds one, quitNested() and
+  // quit() end them.
   int run() override;
   void quit() override;
+  void runNested() override { ++nestedLoops; }
+  void quitNested() override { nestedLoops = std::max(0, nestedLoops - 1); }
+  int nestedLoops = 0;
   // platform::Threads, without threads: a worker runs, on the calling thread, when the test
   // calls runWorkers() or when the user-interface thread waits for it; until then it is
   // started but not finished. So a test sees every state a worker passes through.
@@ -222,6 +228,9 @@ class SimPlatform : public platform::Clock,
   void deleteIcon(const platform::TrayIcon& icon) override;
   void setMessageHandler(MessageHandler handler) override { trayHandler_ = std::move(handler); }
   platform::Point cursorPos() override { return cursor; }
+  // Every address handed to the desktop's handlers, in order.
+  std::vector<std::string> openedUrls;
+  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
 
  private:
   platform::Platform ports_;
