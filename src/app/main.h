@@ -18,8 +18,6 @@
 #include "ui/application.h"
 #include "ui/form.h"
 
-class TRebootThread;
-
 class Tmainform final : public ui::TForm, public MainComponents {
  public:
   explicit Tmainform(ui::TApplication& app);
@@ -42,11 +40,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<settings::SettingsFile> settingsFile;
   std::unique_ptr<alarmclock::AlarmClock> alarmClock;
 
-  // The last shutdown worker started.
-  TRebootThread* FRebootThread = nullptr;
-
   // Variables of the main window's own.
-  std::uintptr_t RasConnHandle = 0;
   // Set at the end of the start-up; the first paint that finds an alarm with priority
   // waiting clears it.
   int FirstPaintPending = 0;

@@ -10,6 +10,8 @@ class EventLoop {
   // Runs until quit(); returns the exit code.
   virtual int run() = 0;
   virtual void quit() = 0;
+  // Handles the events that are pending now, once, and returns.
+  virtual void processMessages() = 0;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <ctime>
 
+#include "backends/qt/form_peer.h"
 #include "backends/qt/locale_time_format.h"
 
 namespace qtbackend {
@@ -16,9 +17,10 @@ QtPlatform::QtPlatform()
           backends::LocateSettingsFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
-    : settings_(std::move(settings)), ports_{*this,     timers_,   dialogs_,  windows_,
-                                             *this,     *this,     threads_,  sound_,
-                                             programs_, settings_, autostart_} {
+    : settings_(std::move(settings)),
+      quitRequests_(CloseMainForm),
+      ports_{*this,  timers_,   dialogs_,  windows_,   *this,   *this,     threads_,
+             sound_, programs_, settings_, autostart_, dialUp_, shutdown_, standardOutput_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -70,6 +72,10 @@ int QtPlatform::run() {
 
 void QtPlatform::quit() {
   QApplication::quit();
+}
+
+void QtPlatform::processMessages() {
+  QCoreApplication::processEvents();
 }
 
 }  // namespace qtbackend
