@@ -42,7 +42,7 @@ class FinishActions {
   void RebootSystem();
   void BreakInet() { hangUp.BreakInet(); }
 
-  // The last worker of each kind started; the auto-exit waits for them.
+  // The last worker of each kind started; the auto-exit waits for all but the shutdown.
   TEventThread* FEventThread = nullptr;
   TMsgThread* FMsgThread = nullptr;
   TSndFileThread* FSndFileThread = nullptr;
