@@ -5,15 +5,17 @@
 
 namespace actions {
 
-FinishActions::FinishActions(const Controls& controls, SystemActions system)
-    : c_(controls), system_(std::move(system)) {}
+FinishActions::FinishActions(const Controls& controls)
+    : hangUp(controls.ListBox1, controls.window->Application().Platform().dialUp,
+             controls.window->Application().Platform().loop),
+      c_(controls) {}
 
 void FinishActions::RunFinishActions() {
   // The shutdown starts first, before every other action.
-  if (c_.events5chk->Checked() && system_.RebootSystem) system_.RebootSystem();
+  if (c_.events5chk->Checked()) RebootSystem();
   if (c_.events2chk->Checked()) PlaySoundFileProc();
   if (c_.events1chk->Checked()) ShowMessageProc();
-  if (c_.events4chk->Checked() && system_.BreakInet) system_.BreakInet();
+  if (c_.events4chk->Checked()) BreakInet();
   if (c_.events3chk->Checked()) RunAppProc();
   if (!c_.events6chk->Checked()) return;
   // Auto-exit: the sound, the program start and the message first, in this order; the
@@ -52,6 +54,12 @@ void FinishActions::ShowMessageProc() {
 void FinishActions::RunAppProc() {
   FAppThread = Application().CreateThread<TAppThread>(Application().Platform().programs,
                                                       c_.events3edt->Text());
+}
+
+void FinishActions::RebootSystem() {
+  // Started as it is made, at the thread's default priority.
+  FRebootThread = Application().CreateThread<TRebootThread>(
+      Application().Platform().shutdown, Application().Platform().standardOutput);
 }
 
 }  // namespace actions

@@ -2,9 +2,9 @@
 // The finish sequence of a countdown or an alarm, and the workers it starts.
 #pragma once
 
-#include <functional>
-
 #include "actions/EventUnit.h"
+#include "actions/RebootUnit.h"
+#include "actions/hang_up.h"
 #include "ui/comctrls.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
@@ -28,14 +28,10 @@ class FinishActions {
     ui::TCheckBox* events4chk;  // hang up the dial-up connection
     ui::TCheckBox* events5chk;  // shut the computer down
     ui::TCheckBox* events6chk;  // close the program when finished
-  };
-  // The two system actions, until they have subsystems of their own.
-  struct SystemActions {
-    std::function<void()> RebootSystem;
-    std::function<void()> BreakInet;
+    ui::TListBox* ListBox1;     // the phonebook's entries, never shown
   };
 
-  FinishActions(const Controls& controls, SystemActions system);
+  explicit FinishActions(const Controls& controls);
 
   void RunFinishActions();
   void PlaySoundFileProc();
@@ -43,18 +39,22 @@ class FinishActions {
   void FilePlay();
   void ShowMessageProc();
   void RunAppProc();
+  void RebootSystem();
+  void BreakInet() { hangUp.BreakInet(); }
 
-  // The last worker of each kind started; the auto-exit waits for them.
+  // The last worker of each kind started; the auto-exit waits for all but the shutdown.
   TEventThread* FEventThread = nullptr;
   TMsgThread* FMsgThread = nullptr;
   TSndFileThread* FSndFileThread = nullptr;
   TAppThread* FAppThread = nullptr;
+  TRebootThread* FRebootThread = nullptr;
+  // The hang-up, with the connection it dialled last.
+  HangUp hangUp;
 
  private:
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;
-  SystemActions system_;
 };
 
 }  // namespace actions

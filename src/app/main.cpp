@@ -42,23 +42,22 @@ void Tmainform::CreateSubsystems() {
       .timermmedt = timermmedt,
       .timerssedt = timerssedt,
   });
-  finishActions = std::make_unique<actions::FinishActions>(
-      actions::FinishActions::Controls{
-          .window = this,
-          .events1chk = events1chk,
-          .events1edt = events1edt,
-          .events2chk = events2chk,
-          .events1rbt = events1rbt,
-          .events1spe = events1spe,
-          .events2rbt = events2rbt,
-          .events2edt = events2edt,
-          .events3chk = events3chk,
-          .events3edt = events3edt,
-          .events4chk = events4chk,
-          .events5chk = events5chk,
-          .events6chk = events6chk,
-      },
-      actions::FinishActions::SystemActions{});
+  finishActions = std::make_unique<actions::FinishActions>(actions::FinishActions::Controls{
+      .window = this,
+      .events1chk = events1chk,
+      .events1edt = events1edt,
+      .events2chk = events2chk,
+      .events1rbt = events1rbt,
+      .events1spe = events1spe,
+      .events2rbt = events2rbt,
+      .events2edt = events2edt,
+      .events3chk = events3chk,
+      .events3edt = events3edt,
+      .events4chk = events4chk,
+      .events5chk = events5chk,
+      .events6chk = events6chk,
+      .ListBox1 = ListBox1,
+  });
   countdown = std::make_unique<countdown::CountdownRun>(
       countdown::CountdownRun::Controls{
           .window = this,

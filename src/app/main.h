@@ -20,8 +20,6 @@
 #include "ui/application.h"
 #include "ui/form.h"
 
-class TRebootThread;
-
 class Tmainform final : public ui::TForm, public MainComponents {
  public:
   explicit Tmainform(ui::TApplication& app);
@@ -48,11 +46,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   std::unique_ptr<stopwatch::StopWatch> stopWatch;
   std::unique_ptr<alarmclock::AlarmTray> alarmTray;
 
-  // The last shutdown worker started.
-  TRebootThread* FRebootThread = nullptr;
-
   // Variables of the main window's own.
-  std::uintptr_t RasConnHandle = 0;
 
  private:
   void CreateSubsystems();

@@ -16,6 +16,8 @@ class EventLoop {
   virtual void runNested() = 0;
   // Ends the innermost loop that runNested() runs.
   virtual void quitNested() = 0;
+  // Handles the events that are pending now, once, and returns.
+  virtual void processMessages() = 0;
 };
 
 }  // namespace platform

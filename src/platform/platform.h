@@ -5,10 +5,12 @@
 #include "platform/autostart.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/dialup.h"
 #include "platform/environment.h"
 #include "platform/event_loop.h"
 #include "platform/programs.h"
 #include "platform/settings_file.h"
+#include "platform/shutdown.h"
 #include "platform/sound.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
@@ -31,6 +33,9 @@ struct Platform {
   SettingsFile& settingsFile;
   Autostart& autostart;
   Tray& tray;
+  DialUp& dialUp;
+  Shutdown& shutdown;
+  StandardOutput& standardOutput;
 };
 
 }  // namespace platform

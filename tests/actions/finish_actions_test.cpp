@@ -38,21 +38,18 @@ class EventsWindow final : public ui::TForm {
     events4chk = check("events4chk", false);
     events5chk = check("events5chk", false);
     events6chk = check("events6chk", false);
-    actions = std::make_unique<actions::FinishActions>(
-        actions::FinishActions::Controls{this, events1chk, events1edt, events2chk, events1rbt,
-                                         events1spe, events2rbt, events2edt, events3chk, events3edt,
-                                         events4chk, events5chk, events6chk},
-        actions::FinishActions::SystemActions{[this] { system.push_back("shutdown"); },
-                                              [this] { system.push_back("hang up"); }});
+    ListBox1 = Make<ui::TListBox>("ListBox1", this);
+    actions = std::make_unique<actions::FinishActions>(actions::FinishActions::Controls{
+        this, events1chk, events1edt, events2chk, events1rbt, events1spe, events2rbt, events2edt,
+        events3chk, events3edt, events4chk, events5chk, events6chk, ListBox1});
   }
 
   ui::TCheckBox *events1chk, *events2chk, *events3chk, *events4chk, *events5chk, *events6chk;
   ui::TEdit *events1edt, *events2edt, *events3edt;
   ui::TRadioButton *events1rbt, *events2rbt;
   ui::TSpinEdit* events1spe;
+  ui::TListBox* ListBox1;
   std::unique_ptr<actions::FinishActions> actions;
-  // The system actions, as they were asked for.
-  std::vector<std::string> system;
 };
 
 using FinishActionsTest = SimWindowTest<EventsWindow>;
@@ -76,8 +73,8 @@ TEST_F(FinishActionsTest, ActionsRunInTheirOrderAndAutoExitWaitsForSoundProgramA
     const char* what;
     bool message, sound, wav, program, hangUp, shutdown, autoExit;
     int beeps;
-    // What happened before the finish sequence returned, in order: the system actions on the
-    // spot, then what the auto-exit's waits let run.
+    // What happened before the finish sequence returned, in order: the hang-up on the spot,
+    // then what the auto-exit's waits let run.
     std::vector<std::string> untilClose;
     bool closes;
   } cases[] = {
@@ -135,7 +132,7 @@ TEST_F(FinishActionsTest, ActionsRunInTheirOrderAndAutoExitWaitsForSoundProgramA
        true,
        true,
        3,
-       {"shutdown", "hang up", "start mpv alarm.ogg", "box The time is over!"},
+       {"hang up", "start mpv alarm.ogg", "box The time is over!"},
        true},
   };
   for (const Case& c : cases) {
@@ -148,15 +145,34 @@ TEST_F(FinishActionsTest, ActionsRunInTheirOrderAndAutoExitWaitsForSoundProgramA
     form->events4chk->SetChecked(c.hangUp);
     form->events5chk->SetChecked(c.shutdown);
     form->events6chk->SetChecked(c.autoExit);
-    form->system.clear();
     sim.finishLog.clear();
+    sim.dialUp.calls.clear();
     app->HandleEvent([&] { form->actions->RunFinishActions(); });
-    std::vector<std::string> asked = form->system;
+    std::vector<std::string> asked;
+    if (!sim.dialUp.calls.empty()) asked.push_back("hang up");
     asked.insert(asked.end(), sim.finishLog.begin(), sim.finishLog.end());
     EXPECT_EQ(asked, c.untilClose) << c.what;
     EXPECT_EQ(app->Terminated(), c.closes) << c.what;
+    const TRebootThread* shutdown = form->actions->FRebootThread;
+    EXPECT_EQ(shutdown != nullptr, c.shutdown) << c.what;
+    if (shutdown) {
+      EXPECT_FALSE(shutdown->Finished()) << c.what << ": not waited for";
+    }
     sim.runWorkers();
   }
+}
+
+TEST_F(FinishActionsTest, TheShutdownStartsBeforeEveryOtherActionOnAWorkerOfItsOwn) {
+  form->events5chk->SetChecked(true);
+  form->events3chk->SetChecked(true);
+  form->events1spe->SetValue(2);
+  form->actions->RunFinishActions();
+  EXPECT_TRUE(sim.shutdown.calls.empty()) << "nothing is asked on the user-interface thread";
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog,
+            (std::vector<std::string>{"power off", "beep", "beep", "box The time is over!",
+                                      "start mpv alarm.ogg"}));
+  EXPECT_TRUE(form->actions->FRebootThread->Finished());
 }
 
 TEST_F(FinishActionsTest, BeepsAreOnePerWorkerAndTheLastIsKept) {

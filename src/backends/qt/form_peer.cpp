@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/form_peer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -30,6 +31,16 @@ class FormWindow final : public QWidget {
   FormWindow(ui::TForm& form, QtFormPeer& peer)
       : QWidget(nullptr, Qt::Window), form_(form), peer_(peer) {
     setObjectName(QString::fromStdString(form.Name()));
+  }
+
+  void closeMainForm() {
+    app().HandleEvent([this] {
+      if (ui::TForm* main = app().MainForm()) {
+        main->Close();
+      } else {
+        app().Terminate();
+      }
+    });
   }
 
  protected:
@@ -71,6 +82,16 @@ class FormWindow final : public QWidget {
   ui::TForm& form_;
   QtFormPeer& peer_;
 };
+
+void CloseMainForm() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = dynamic_cast<FormWindow*>(widget)) {
+      window->closeMainForm();
+      return;
+    }
+  }
+  QApplication::quit();
+}
 
 QtFormPeer::QtFormPeer(ui::TForm& form, QtWindowManager& windows)
     : form_(form), windows_(windows), window_(new FormWindow(form, *this)) {

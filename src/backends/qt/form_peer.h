@@ -67,4 +67,8 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   QTimer userMoveRest_;
 };
 
+// Closes the application's main form through the model, as its close box would: the close
+// sequence runs and may refuse. Without any form window, the event loop quits.
+void CloseMainForm();
+
 }  // namespace qtbackend

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "backends/qt/app_icon.h"
+#include "backends/qt/form_peer.h"
 #include "backends/qt/locale_time_format.h"
 
 namespace qtbackend {
@@ -18,9 +19,10 @@ QtPlatform::QtPlatform()
           backends::LocateSettingsFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
-    : settings_(std::move(settings)), ports_{*this,     timers_,   dialogs_,   windows_,
-                                             *this,     *this,     threads_,   sound_,
-                                             programs_, settings_, autostart_, tray_} {
+    : settings_(std::move(settings)),
+      quitRequests_(CloseMainForm),
+      ports_{*this,     timers_,   dialogs_,   windows_, *this,   *this,     threads_,       sound_,
+             programs_, settings_, autostart_, tray_,    dialUp_, shutdown_, standardOutput_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.
@@ -86,6 +88,10 @@ void QtPlatform::runNested() {
 
 void QtPlatform::quitNested() {
   if (!nested_.empty()) nested_.back()->quit();
+}
+
+void QtPlatform::processMessages() {
+  QCoreApplication::processEvents();
 }
 
 }  // namespace qtbackend

@@ -7,11 +7,15 @@
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
 #include "backends/qt/linux_programs.h"
+#include "backends/qt/logind_shutdown.h"
 #include "backends/qt/message_box.h"
+#include "backends/qt/nm_dial_up.h"
 #include "backends/qt/peer_factory.h"
+#include "backends/qt/posix_standard_output.h"
 #include "backends/qt/pulse_sound.h"
 #include "backends/qt/qt_tray.h"
 #include "backends/qt/qt_window_manager.h"
+#include "backends/qt/quit_requests.h"
 #include "backends/qt/timerfd_timer_service.h"
 #include "backends/qt/ui_thread_calls.h"
 #include "backends/qt/wall_clock_watch.h"
@@ -50,6 +54,7 @@ class QtPlatform : public platform::Clock,
   void quit() override;
   void runNested() override;
   void quitNested() override;
+  void processMessages() override;
 
  private:
   // Outlives everything that posts to the user-interface thread.
@@ -65,6 +70,11 @@ class QtPlatform : public platform::Clock,
   QtTray tray_{windows_};
   backends::FileSettings settings_;
   backends::DesktopAutostart autostart_{backends::AutostartFolder()};
+  NmDialUp dialUp_;
+  LogindShutdown shutdown_;
+  PosixStandardOutput standardOutput_;
+  // A quit asked by the session closes the main window, so the close sequence runs.
+  QuitRequests quitRequests_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;

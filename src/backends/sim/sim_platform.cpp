@@ -73,8 +73,8 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 }
 
 SimPlatform::SimPlatform()
-    : ports_{*this, *this, *this, *this,    *this,     *this,
-             *this, *this, *this, settings, autostart, *this} {}
+    : ports_{*this, *this,    *this,     *this, *this,  *this,    *this,   *this,
+             *this, settings, autostart, *this, dialUp, shutdown, shutdown} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.
@@ -258,6 +258,107 @@ void SimPlatform::runWorker(const std::shared_ptr<WorkerState>& worker) {
   body();
   body = nullptr;
   worker->finished = true;
+}
+
+namespace {
+std::string Hex(std::uintptr_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%zx", static_cast<std::size_t>(value));
+  return text;
+}
+}  // namespace
+
+std::uint32_t SimDialUp::rasEnumEntries(std::size_t capacity, std::vector<std::string>& names) {
+  calls.push_back("RasEnumEntries");
+  if (phonebook.size() > capacity) return platform::kErrorBufferTooSmall;
+  names = phonebook;
+  return platform::kRasSuccess;
+}
+
+std::uint32_t SimDialUp::rasGetEntryDialParams(platform::RasDialParams& params,
+                                               bool& passwordStored) {
+  calls.push_back("RasGetEntryDialParams(" + params.szEntryName + ")");
+  if (std::find(phonebook.begin(), phonebook.end(), params.szEntryName) == phonebook.end()) {
+    return platform::kErrorCannotFindPhonebookEntry;
+  }
+  if (unreadable.count(params.szEntryName) > 0) return platform::kErrorCannotFindPhonebookEntry;
+  params.szPhoneNumber = "*99#";
+  passwordStored = false;
+  return platform::kRasSuccess;
+}
+
+std::uint32_t SimDialUp::rasDial(const platform::RasDialParams& params,
+                                 platform::RasDialFunc notifier,
+                                 platform::RasConnHandle& connection) {
+  calls.push_back("RasDial(" + params.szEntryName + ", " + Hex(connection) + ")");
+  auto up = std::find_if(connected.begin(), connected.end(),
+                         [&](const auto& c) { return c.second == params.szEntryName; });
+  connection = up != connected.end() ? up->first : nextHandle++;
+  connected[connection] = params.szEntryName;
+  if (notifier) notifier(0, platform::RasConnState::RASCS_Connected, 0);
+  return platform::kRasSuccess;
+}
+
+std::uint32_t SimDialUp::rasHangUp(platform::RasConnHandle connection) {
+  calls.push_back("RasHangUp(" + Hex(connection) + ")");
+  return connected.erase(connection) > 0 ? platform::kRasSuccess : platform::kErrorInvalidHandle;
+}
+
+bool SimShutdown::exitWindowsEx(unsigned flags, std::uint32_t reason) {
+  calls.push_back("ExitWindowsEx(" + std::to_string(flags) + ", " + std::to_string(reason) + ")");
+  const bool forced = (flags & platform::kEwxForce) != 0;
+  const bool accepted = forced ? forcedAccepted : powerOffAccepted;
+  if (accepted) finishLog_.push_back(forced ? "forced shutdown" : "power off");
+  return accepted;
+}
+
+bool SimShutdown::getVersionEx(platform::OsVersionInfo& info) {
+  calls.push_back("GetVersionExA(" + std::to_string(info.dwOSVersionInfoSize) + ")");
+  info.dwPlatformId = platformId;
+  return true;
+}
+
+platform::ProcessHandle SimShutdown::getCurrentProcess() {
+  calls.push_back("GetCurrentProcess");
+  return static_cast<platform::ProcessHandle>(-1);
+}
+
+bool SimShutdown::openProcessToken(platform::ProcessHandle process, std::uint32_t desiredAccess,
+                                   platform::TokenHandle& token) {
+  calls.push_back(
+      "OpenProcessToken(" +
+      std::string(process == static_cast<platform::ProcessHandle>(-1) ? "self" : Hex(process)) +
+      ", " + Hex(desiredAccess) + ")");
+  if (!tokenOpens) return false;
+  token = 0x44;
+  return true;
+}
+
+bool SimShutdown::lookupPrivilegeValue(const std::string& name, platform::Luid& luid) {
+  calls.push_back("LookupPrivilegeValueA(" + name + ")");
+  if (!privilegeKnown) return false;
+  luid = {19, 0};
+  return true;
+}
+
+bool SimShutdown::adjustTokenPrivileges(platform::TokenHandle token, bool disableAllPrivileges,
+                                        const platform::TokenPrivileges& newState,
+                                        std::uint32_t& returnLength) {
+  calls.push_back("AdjustTokenPrivileges(" + Hex(token) + ", " +
+                  (disableAllPrivileges ? "true" : "false") + ", {" +
+                  std::to_string(newState.PrivilegeCount) + ", " +
+                  std::to_string(newState.PrivilegeLuid.LowPart) + ":" +
+                  std::to_string(newState.PrivilegeLuid.HighPart) + ", " +
+                  std::to_string(newState.Attributes) + "})");
+  returnLength = 0;
+  return true;
+}
+
+bool SimShutdown::writeLine(const std::string& text) {
+  calls.push_back("WriteLn(" + text + ")");
+  if (!output) return false;
+  *output += text + "\n";
+  return true;
 }
 
 }  // namespace sim

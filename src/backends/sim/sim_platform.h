@@ -90,6 +90,58 @@ class SimAutostart final : public platform::Autostart {
   }
 };
 
+// The default phonebook and its connections. Records every call, and the user-interface
+// thread's one round of message handling between them, as readable lines in order:
+// "RasEnumEntries", "RasHangUp(HANDLE)", "RasGetEntryDialParams(NAME)",
+// "ProcessMessages", "RasDial(NAME, HANDLE PASSED)".
+class SimDialUp final : public platform::DialUp {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::string> phonebook;
+  // Entries whose stored dialing parameters cannot be read.
+  std::set<std::string> unreadable;
+  // The connections that are up, by handle; a dial of a connected entry gives its handle.
+  std::map<platform::RasConnHandle, std::string> connected;
+  platform::RasConnHandle nextHandle = 0x51;
+
+  std::uint32_t rasEnumEntries(std::size_t capacity, std::vector<std::string>& names) override;
+  std::uint32_t rasGetEntryDialParams(platform::RasDialParams& params,
+                                      bool& passwordStored) override;
+  std::uint32_t rasDial(const platform::RasDialParams& params, platform::RasDialFunc notifier,
+                        platform::RasConnHandle& connection) override;
+  std::uint32_t rasHangUp(platform::RasConnHandle connection) override;
+};
+
+// The shutdown calls and the standard output, with scripted results. Records every call as a
+// readable line in order, "WriteLn(TEXT)" for each line tried on the standard output; an
+// accepted request also goes to the finish actions' log, as "power off" or "forced shutdown".
+class SimShutdown final : public platform::Shutdown, public platform::StandardOutput {
+ public:
+  explicit SimShutdown(std::vector<std::string>& finishLog) : finishLog_(finishLog) {}
+  std::vector<std::string> calls;
+  std::uint32_t platformId = platform::kVerPlatformWin32Nt;
+  bool tokenOpens = true;
+  bool privilegeKnown = true;
+  bool forcedAccepted = false;
+  bool powerOffAccepted = true;
+  // What the standard output received; nothing while the process has none.
+  std::optional<std::string> output;
+
+  bool exitWindowsEx(unsigned flags, std::uint32_t reason) override;
+  bool getVersionEx(platform::OsVersionInfo& info) override;
+  platform::ProcessHandle getCurrentProcess() override;
+  bool openProcessToken(platform::ProcessHandle process, std::uint32_t desiredAccess,
+                        platform::TokenHandle& token) override;
+  bool lookupPrivilegeValue(const std::string& name, platform::Luid& luid) override;
+  bool adjustTokenPrivileges(platform::TokenHandle token, bool disableAllPrivileges,
+                             const platform::TokenPrivileges& newState,
+                             std::uint32_t& returnLength) override;
+  bool writeLine(const std::string& text) override;
+
+ private:
+  std::vector<std::string>& finishLog_;
+};
+
 class SimPlatform : public platform::Clock,
                     public platform::TimerService,
                     public platform::Dialogs,
@@ -138,8 +190,13 @@ class SimPlatform : public platform::Clock,
   // The frame of a single border: 3 pixels each side and a 19-pixel title bar.
   platform::FrameSize frame{6, 25};
 
+  // What the finish actions played, started and shown, in order: "beep", "file PATH",
+  // "start COMMAND LINE", "box TEXT" for every message box, and the shutdowns accepted.
+  std::vector<std::string> finishLog;
   SimSettingsFile settings;
   SimAutostart autostart;
+  SimDialUp dialUp;
+  SimShutdown shutdown{finishLog};
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
   std::string exeSuffix;
@@ -195,6 +252,9 @@ class SimPlatform : public platform::Clock,
   void runNested() override { ++nestedLoops; }
   void quitNested() override { nestedLoops = std::max(0, nestedLoops - 1); }
   int nestedLoops = 0;
+  // Nothing is pending between the test's own steps; the round is recorded with the dial-up
+  // calls it stands between.
+  void processMessages() override { dialUp.calls.push_back("ProcessMessages"); }
   // platform::Threads, without threads: a worker runs, on the calling thread, when the test
   // calls runWorkers() or when the user-interface thread waits for it; until then it is
   // started but not finished. So a test sees every state a worker passes through.
@@ -204,9 +264,7 @@ class SimPlatform : public platform::Clock,
   void runWorkers();
   // Workers started and not yet run.
   std::size_t pendingWorkers() const { return pending_.size(); }
-  // platform::Sound and platform::Programs. What was played, started and shown, in order:
-  // "beep", "file PATH", "start COMMAND LINE", and "box TEXT" for every message box.
-  std::vector<std::string> finishLog;
+  // platform::Sound and platform::Programs.
   void playBeep() override { finishLog.push_back("beep"); }
   void playFile(const std::string& path) override { finishLog.push_back("file " + path); }
   void startProgram(const std::string& commandLine) override {
