@@ -9,6 +9,7 @@
 #include "platform/event_loop.h"
 #include "platform/programs.h"
 #include "platform/settings_file.h"
+#include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
@@ -29,6 +30,7 @@ struct Platform {
   Programs& programs;
   SettingsFile& settingsFile;
   Autostart& autostart;
+  Shell& shell;
 };
 
 }  // namespace platform

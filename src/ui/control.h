@@ -154,6 +154,9 @@ class TControl : public TComponent {
   TNotifyEvent OnClick;
   // Runs the click handler, exactly as a user's click would.
   virtual void Click();
+  TNotifyEvent OnDblClick;
+  // The user double-clicked the control.
+  void DblClick();
 
  protected:
   // Whether a child is shown while the container itself is: a page control shows only its

@@ -7,8 +7,8 @@
 
 namespace qtbackend {
 
-// The picture of the given resource name ("stopwatch", "options"); any other name gives a
-// plain clock face. The background is transparent.
+// The picture of the given resource name ("stopwatch", "options", "setupbanner"); any other
+// name gives a plain clock face. The background is transparent.
 QPixmap BuiltInPicture(const std::string& name, QSize size);
 
 }  // namespace qtbackend

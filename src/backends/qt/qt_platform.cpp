@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <ctime>
 
+#include "backends/qt/file_dialog.h"
 #include "backends/qt/locale_time_format.h"
 
 namespace qtbackend {
@@ -16,9 +17,13 @@ QtPlatform::QtPlatform()
           backends::LocateSettingsFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
-    : settings_(std::move(settings)), ports_{*this,     timers_,   dialogs_,  windows_,
-                                             *this,     *this,     threads_,  sound_,
-                                             programs_, settings_, autostart_} {
+    : settings_(std::move(settings)),
+      shell_(backends::XdgFolders::FromEnvironment(),
+             [this](platform::WindowHandle owner, const std::string& title) {
+               return ChooseFolderDialog(windows_.find(owner), title);
+             }),
+      ports_{*this,    timers_, dialogs_,  windows_,  *this,      *this,
+             threads_, sound_,  programs_, settings_, autostart_, shell_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -4,6 +4,7 @@
 
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
+#include "backends/common/posix_shell.h"
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/message_box.h"
 #include "backends/qt/peer_factory.h"
@@ -57,6 +58,7 @@ class QtPlatform : public platform::Clock,
   QtPeerFactory peers_{windows_};
   backends::FileSettings settings_;
   backends::DesktopAutostart autostart_{backends::AutostartFolder()};
+  backends::PosixShell shell_;
   platform::Platform ports_;
 };
 

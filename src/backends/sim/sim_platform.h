@@ -14,6 +14,7 @@
 
 #include "backends/common/ini_settings.h"
 #include "backends/common/timer_queue.h"
+#include "backends/sim/sim_shell.h"
 #include "platform/platform.h"
 #include "ui/peer.h"
 
@@ -138,6 +139,8 @@ class SimPlatform : public platform::Clock,
 
   SimSettingsFile settings;
   SimAutostart autostart;
+  // The running executable, the program directory and the shell folders live in it.
+  SimShell shell;
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
   std::string exeSuffix;
