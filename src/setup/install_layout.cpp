@@ -77,7 +77,9 @@ const std::vector<Row>& Inventory() {
       OnPanel(&C::chk5, "chk5", {4, 144, 350, 17}, t.createGroup, Ticked),
       OnPanel(&C::chk3, "chk3", {4, 160, 350, 17}, t.desktopShortcut, Ticked),
       OnPanel(&C::chk6, "chk6", {4, 176, 350, 17}, t.runAfter, Ticked),
-      OnPanel(&C::Label2, "Label2", {4, 196, 85, 13}, t.programDirectory),
+      // Wider than the classic 85 pixels, which cut the caption short in the fonts that stand
+      // in for MS Sans Serif; nothing else shares its row.
+      OnPanel(&C::Label2, "Label2", {4, 196, 305, 13}, t.programDirectory),
       OnPanel(&C::pathedit, "pathedit", {4, 212, 305, 21}, "",
               [](ui::TEdit& e) {
                 e.SetReadOnly(true);
