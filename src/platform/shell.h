@@ -73,8 +73,8 @@ class Shell {
                                                      const std::string& title) = 0;
 
   // Whether clearing the directory could not take away a whole file system or the user's
-  // home: false for a file-system root and for the user's home directory or a folder that
-  // holds it.
+  // home: false for a file-system root, for the user's home directory or a folder that
+  // holds it, and for a path that is not absolute.
   virtual bool mayClearDirectory(const std::string& path) = 0;
   // The entries of the directory, "." and ".." left out, hidden and system entries
   // included; none when there is no directory at the path. A link is never listed through.

@@ -245,6 +245,8 @@ std::optional<std::string> PosixShell::browseForFolder(platform::WindowHandle ow
 }
 
 bool PosixShell::mayClearDirectory(const std::string& path) {
+  // A relative path would name a folder by wherever the program was started.
+  if (path.empty() || path.front() != '/') return false;
   const fs::path dir = Resolved(path);
   if (dir == dir.root_path()) return false;
   return folders_.home.empty() || !IsWithin(Resolved(folders_.home), dir);

@@ -179,10 +179,10 @@ TEST_F(ClearDirOnDiskTest, AFileThatCannotBeDeletedIsShownAndReported) {
   EXPECT_TRUE(fs::exists(dir + "/locked/busy"));
 }
 
-TEST_F(ClearDirOnDiskTest, RefusesTheRootTheHomeAndWhatHoldsTheHome) {
+TEST_F(ClearDirOnDiskTest, RefusesTheRootTheHomeWhatHoldsTheHomeAndRelativePaths) {
   Write(home + "/notes", "keep");
-  for (const std::string& dir :
-       {std::string("/"), home, home + "/", home + "/x/..", root, std::string("/tmp/..")}) {
+  for (const std::string& dir : {std::string("/"), home, home + "/", home + "/x/..", root,
+                                 std::string("/tmp/.."), std::string(""), std::string("prog/")}) {
     EXPECT_FALSE(setup::ClearDir(*app, dir)) << dir;
   }
   EXPECT_EQ(Read(home + "/notes"), "keep");
