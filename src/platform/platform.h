@@ -10,6 +10,7 @@
 #include "platform/event_loop.h"
 #include "platform/programs.h"
 #include "platform/settings_file.h"
+#include "platform/shell.h"
 #include "platform/shutdown.h"
 #include "platform/sound.h"
 #include "platform/threads.h"
@@ -36,6 +37,7 @@ struct Platform {
   DialUp& dialUp;
   Shutdown& shutdown;
   StandardOutput& standardOutput;
+  Shell& shell;
 };
 
 }  // namespace platform

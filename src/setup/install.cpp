@@ -1,9 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "setup/install.h"
 
+#include "platform/shell.h"
+#include "setup/install_texts.h"
+#include "setup/shortcuts.h"
+#include "ui/exception.h"
+
 namespace {
+
 constexpr int kClientWidth = 500;
 constexpr int kClientHeight = 346;
+// The question and the about box keep the whole application waiting, with no owner window.
+constexpr unsigned kMbTaskModal = 0x2000;
+// The bar's steps through the install.
+constexpr int kBarAfterFailedClearing = 10;
+constexpr int kBarReportStep = 12;
+constexpr int kBarStep = 10;
+
+const setup::InstallTexts& t = setup::kInstallTexts;
+
 }  // namespace
 
 Tinstallform::Tinstallform(ui::TApplication& app) : ui::TForm(app, "installform") {
@@ -16,6 +31,128 @@ Tinstallform::Tinstallform(ui::TApplication& app) : ui::TForm(app, "installform"
   const platform::Rect area = app.Platform().windows.workArea();
   SetLeft(area.left + (area.right - area.left - Width()) / 2);
   SetTop(area.top + (area.bottom - area.top - Height()) / 2);
-  app.SetTitle("Setup");
-  SetCaption("Setup");
+  CreateInstallComponents(*this, *this);
+  pathedit->SetText(app.Platform().shell.defaultProgramDir());
+
+  OnCreate = [this](ui::TObject* s) { FormCreate(s); };
+  Button3->OnClick = [this](ui::TObject* s) { Button3Click(s); };
+  pathedit->OnDblClick = [this](ui::TObject* s) { patheditDblClick(s); };
+  install->OnClick = [this](ui::TObject* s) { installClick(s); };
+  exit->OnClick = [this](ui::TObject* s) { exitClick(s); };
+  aboutbtn->OnClick = [this](ui::TObject* s) { aboutbtnClick(s); };
+}
+
+void Tinstallform::FormCreate(ui::TObject*) {
+  Application().SetTitle(t.caption);
+  SetCaption(t.caption);
+  InstallDone = false;
+  platform::InstallRecord previous;
+  if (auto error = Application().Platform().shell.readInstallRecord(previous)) {
+    throw ui::Exception(*error);
+  }
+  if (!previous.version.empty()) verlabel->SetCaption(t.previousVersion + previous.version);
+  if (!previous.path.empty()) pathedit->SetText(previous.path);
+}
+
+void Tinstallform::patheditDblClick(ui::TObject*) {
+  pathedit->SetText(Application().Platform().shell.defaultProgramDir());
+}
+
+void Tinstallform::Button3Click(ui::TObject*) {
+  const std::optional<std::string> chosen =
+      Application().Platform().shell.browseForFolder(Handle(), t.folderDialogTitle);
+  if (!chosen) return;
+  const std::string separators = Application().Platform().environment.pathSeparators();
+  std::string dir = *chosen;
+  if (dir.empty() || separators.find(dir.back()) == std::string::npos) dir += separators.front();
+  pathedit->SetText(dir + t.product + separators.front());
+}
+
+void Tinstallform::installClick(ui::TObject*) {
+  ui::TApplication& app = Application();
+  platform::Shell& shell = app.Platform().shell;
+  exit->SetEnabled(false);
+  Log(t.starting);
+  Log(t.creatingDirectories);
+  const std::string dir = pathedit->Text();
+  setup::ClearDir(app, dir);
+  if (!setup::ClearDir(app, dir)) {
+    bar->SetProgress(kBarAfterFailedClearing);
+    Log(t.cannotRecreate);
+  }
+  shell.forceDirectories(dir);
+  Log(t.created + dir);
+  bar->AddProgress(kBarReportStep);
+  for (const char* report : {t.copying, t.extractingExe, t.extracting103, t.extracting203}) {
+    Log(report);
+    bar->AddProgress(kBarReportStep);
+  }
+
+  const std::string target = InstalledProgram();
+  if (!shell.copyFile(app.ExeName(), target, true)) throw ui::Exception(t.copyFailed + target);
+  bar->AddProgress(kBarStep);
+
+  Log(t.creatingShortcuts);
+  // A shortcut the user asked for and did not get ends the install here.
+  auto makeShortcut = [&](std::uint8_t location, const std::string& folder,
+                          const char* description) {
+    std::string link;
+    if (!setup::MakeShortcut(app, target, location, folder, "", "", description, link)) {
+      throw ui::Exception(link.empty() ? t.noShortcutFolder + target : t.shortcutFailed + link);
+    }
+  };
+  if (chk3->Checked()) makeShortcut(setup::kLocationDesktop, "", t.desktopDescription);
+  if (chk5->Checked()) {
+    makeShortcut(setup::kLocationFolder, setup::GetProgramsDir(app), t.groupDescription);
+    Log(t.shortcutsCreated);
+    bar->AddProgress(kBarStep);
+  }
+
+  Log(t.registering);
+  if (auto error = shell.writeInstallRecord({dir, t.product, t.version})) {
+    throw ui::Exception(*error);
+  }
+  bar->AddProgress(kBarStep);
+  Log(t.finalTest);
+  bar->AddProgress(kBarStep);
+  Log(t.complete);
+  bar->AddProgress(kBarStep);
+  Log(t.thanks);
+  install->SetEnabled(false);
+  exit->SetEnabled(true);
+  InstallDone = true;
+
+  if (chk6->Checked()) {
+    RunInstalledProgram();
+    Close();
+  }
+}
+
+void Tinstallform::exitClick(ui::TObject*) {
+  if (!InstallDone) {
+    const int answer = Application().Platform().dialogs.messageBox(
+        0, t.exitQuestion, t.exitCaption,
+        kMbTaskModal | platform::kMbIconQuestion | platform::kMbYesNo);
+    if (answer != platform::kIdYes) return;
+  }
+  Close();
+}
+
+void Tinstallform::aboutbtnClick(ui::TObject*) {
+  Application().Platform().dialogs.messageBox(0, t.aboutText, t.aboutCaption, kMbTaskModal);
+}
+
+void Tinstallform::Log(const std::string& text) {
+  logmemo->SetCaption(text);
+}
+
+std::string Tinstallform::InstalledProgram() const {
+  return pathedit->Text() + t.programName + Application().Platform().environment.executableSuffix();
+}
+
+void Tinstallform::RunInstalledProgram() {
+  // The installed copy is started whole, however long its path: there is no fixed-size
+  // command line to cut it short.
+  platform::Platform& ports = Application().Platform();
+  if (!ports.programs.moduleLoaded(t.appModule)) ports.shell.startProgramFile(InstalledProgram());
 }

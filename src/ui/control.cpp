@@ -154,6 +154,10 @@ void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
 bool TControl::SetTextValue(const std::string& v) {
   if (v == text_) return false;
   text_ = v;

@@ -160,6 +160,9 @@ class TControl : public TComponent {
   TNotifyEvent OnMouseLeave;
   void MouseEnter();
   void MouseLeave();
+  TNotifyEvent OnDblClick;
+  // The user double-clicked the control.
+  void DblClick();
 
  protected:
   // Whether a child is shown while the container itself is: a page control shows only its

@@ -159,6 +159,10 @@ class ModelLineEdit final : public QLineEdit {
   bool copyingSelection() const { return copyingSelection_; }
 
  protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QLineEdit::mouseDoubleClickEvent(event);
+    edit_.Owner().Application().HandleEvent([this] { edit_.DblClick(); });
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (edit_.ReadOnly()) {
       QLineEdit::keyPressEvent(event);

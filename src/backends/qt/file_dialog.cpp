@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -44,6 +45,14 @@ std::optional<std::string> OpenFileDialog(QWidget* parent, const std::string& ti
       dialog.selectFile(start.fileName());
     }
   }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
+}
+
+std::optional<std::string> ChooseFolderDialog(QWidget* parent, const std::string& title) {
+  QFileDialog dialog(parent, QString::fromStdString(title), QDir::homePath());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Open-file dialogs as QFileDialog.
+// Open-file and folder dialogs as QFileDialog.
 #pragma once
 
 #include <QString>
@@ -18,5 +18,9 @@ QString QtFileFilter(const std::string& filter);
 std::optional<std::string> OpenFileDialog(QWidget* parent, const std::string& title,
                                           const std::string& filter,
                                           const std::string& initialFile);
+
+// Shows a modal dialog that chooses an existing folder, starting in the user's home; the
+// folder's full path, or nothing on a cancel.
+std::optional<std::string> ChooseFolderDialog(QWidget* parent, const std::string& title);
 
 }  // namespace qtbackend

@@ -83,7 +83,15 @@ void DrawBanner(QPainter& p, QSizeF s) {
 
 }  // namespace
 
+extern const unsigned char kSetupBannerPng[];
+extern const std::size_t kSetupBannerPngSize;
+
 QPixmap BuiltInPicture(const std::string& name, QSize size) {
+  if (name == "setupbanner") {
+    QPixmap banner;
+    banner.loadFromData(kSetupBannerPng, static_cast<uint>(kSetupBannerPngSize), "PNG");
+    return banner.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);

@@ -8,8 +8,8 @@
 namespace qtbackend {
 
 // The picture of the given resource name ("stopwatch", "options", the about box's banner
-// "about"); any other name gives a plain clock face. The background is transparent around the
-// small pictures; the banner fills its size.
+// "about", the setup's banner "setupbanner"); any other name gives a plain clock face. The
+// background is transparent around the small pictures; the banners fill their size.
 QPixmap BuiltInPicture(const std::string& name, QSize size);
 
 }  // namespace qtbackend

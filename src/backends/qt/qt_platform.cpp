@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "backends/qt/app_icon.h"
+#include "backends/qt/file_dialog.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/locale_time_format.h"
 
@@ -21,8 +22,13 @@ QtPlatform::QtPlatform()
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
     : settings_(std::move(settings)),
       quitRequests_(CloseMainForm),
-      ports_{*this,     timers_,   dialogs_,   windows_, *this,   *this,     threads_,       sound_,
-             programs_, settings_, autostart_, tray_,    dialUp_, shutdown_, standardOutput_} {
+      shell_(backends::XdgFolders::FromEnvironment(),
+             [this](platform::WindowHandle owner, const std::string& title) {
+               return ChooseFolderDialog(windows_.find(owner), title);
+             }),
+      ports_{*this,    timers_,   dialogs_,        windows_,  *this,      *this,
+             threads_, sound_,    programs_,       settings_, autostart_, tray_,
+             dialUp_,  shutdown_, standardOutput_, shell_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.

@@ -6,6 +6,7 @@
 
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
+#include "backends/common/posix_shell.h"
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/logind_shutdown.h"
 #include "backends/qt/message_box.h"
@@ -75,6 +76,7 @@ class QtPlatform : public platform::Clock,
   PosixStandardOutput standardOutput_;
   // A quit asked by the session closes the main window, so the close sequence runs.
   QuitRequests quitRequests_;
+  backends::PosixShell shell_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;

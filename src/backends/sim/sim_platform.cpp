@@ -73,8 +73,8 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 }
 
 SimPlatform::SimPlatform()
-    : ports_{*this, *this,    *this,     *this, *this,  *this,    *this,   *this,
-             *this, settings, autostart, *this, dialUp, shutdown, shutdown} {}
+    : ports_{*this, *this,    *this,     *this, *this,  *this,    *this,    *this,
+             *this, settings, autostart, *this, dialUp, shutdown, shutdown, shell} {}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.

@@ -15,6 +15,7 @@
 
 #include "backends/common/ini_settings.h"
 #include "backends/common/timer_queue.h"
+#include "backends/sim/sim_shell.h"
 #include "platform/platform.h"
 #include "ui/peer.h"
 
@@ -197,6 +198,8 @@ class SimPlatform : public platform::Clock,
   SimAutostart autostart;
   SimDialUp dialUp;
   SimShutdown shutdown{finishLog};
+  // The running executable, the program directory and the shell folders live in it.
+  SimShell shell;
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
   std::string exeSuffix;

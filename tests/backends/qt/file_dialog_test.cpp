@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Open-file dialogs on the Qt backend: the filter in the dialog's terms, a choice and a cancel.
+// Open-file and folder dialogs on the Qt backend: the filter in the dialog's terms, a choice
+// and a cancel.
 #include "backends/qt/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,42 @@ TEST(QtOpenFileDialogTest, GivesTheChosenFilesFullPathOrNothingOnACancel) {
 
   AnswerNextDialog("", &filters, &directory);
   EXPECT_FALSE(qtbackend::OpenFileDialog(nullptr, "", "All|*", "").has_value());
+}
+
+TEST(QtFolderDialogTest, GivesTheChosenFolderUnderItsTitleOrNothingOnACancel) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.filePath("My Apps");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QString title;
+  bool foldersOnly = false;
+  auto answer = [&](const QString& choice) {
+    QTimer::singleShot(0, [&, choice] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        ADD_FAILURE() << "no modal folder dialog";
+        return;
+      }
+      title = dialog->windowTitle();
+      foldersOnly = dialog->fileMode() == QFileDialog::Directory;
+      if (choice.isEmpty()) {
+        dialog->reject();
+      } else {
+        dialog->setDirectory(choice);
+        QMetaObject::invokeMethod(dialog, "accept");
+      }
+    });
+  };
+
+  answer(folder);
+  auto chosen = qtbackend::ChooseFolderDialog(nullptr, "Please specify a directory");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, QDir(folder).absolutePath().toStdString());
+  EXPECT_EQ(title, "Please specify a directory");
+  EXPECT_TRUE(foldersOnly);
+
+  answer("");
+  EXPECT_FALSE(qtbackend::ChooseFolderDialog(nullptr, "Please specify a directory").has_value());
 }
 
 }  // namespace
