@@ -59,7 +59,14 @@ for entry in "$DESKTOP_ENTRY" "$MENU_ENTRY"; do
   desktop-file-validate "$entry" || fail "$entry does not validate"
   grep -qxF "Exec=\"${DIR}horalix\"" "$entry" || fail "$entry does not start the copy: $(cat "$entry")"
 done
-echo "ok: the desktop and the applications menu hold valid entries"
+# The entries' icon is the program's own, in the user's icon theme folder.
+for size in 16 32 48 256; do
+  icon="$XDG_DATA_HOME/icons/hicolor/${size}x${size}/apps/horalix.png"
+  [[ $(head -c 8 "$icon" 2>/dev/null | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+    fail "no PNG icon of ${size} pixels at $icon"
+done
+grep -qx 'Icon=horalix' "$MENU_ENTRY" || fail "the menu entry names no icon of ours"
+echo "ok: the desktop and the applications menu hold valid entries with the program's icon"
 
 expected=$(printf '[Horalix]\nPath=%s\nProduct=Horalix\nVersion=2.11' "$DIR")
 [[ $(cat "$RECORD") == "$expected" ]] || fail "the record reads: $(cat "$RECORD")"

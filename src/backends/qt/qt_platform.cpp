@@ -15,6 +15,21 @@
 
 namespace qtbackend {
 
+namespace {
+
+// The application's icon at every size it ships, for the desktop entries the setup writes.
+std::vector<backends::IconFile> IconFiles() {
+  std::vector<backends::IconFile> files;
+  for (std::size_t i = 0; i < kIconImageCount; ++i) {
+    const IconImage& image = kIconImages[i];
+    files.push_back({image.size, std::string(reinterpret_cast<const char*>(image.png),
+                                             image.length)});
+  }
+  return files;
+}
+
+}  // namespace
+
 QtPlatform::QtPlatform()
     : QtPlatform(
           backends::LocateSettingsFile(QCoreApplication::applicationDirPath().toStdString())) {}
@@ -25,7 +40,8 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
       shell_(backends::XdgFolders::FromEnvironment(),
              [this](platform::WindowHandle owner, const std::string& title) {
                return ChooseFolderDialog(windows_.find(owner), title);
-             }),
+             },
+             IconFiles()),
       ports_{*this,    timers_,   dialogs_,        windows_,  *this,      *this,
              threads_, sound_,    programs_,       settings_, autostart_, tray_,
              dialUp_,  shutdown_, standardOutput_, shell_} {
