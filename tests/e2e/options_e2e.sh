@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Drives the real program as a user would through the options panel: auto-exit on, the bar's
-# title bar off, the interface in Russian and back, then a two-second countdown that ends with
+# title bar off, the interface in Russian and back, the about box, then a two-second countdown that ends with
 # the message box and the program's own exit once OK is pressed. The settings file then holds
 # those choices, and a second start runs the same countdown with them.
 #
@@ -20,6 +20,8 @@ OPTIONS_BUTTON=(48 99)
 AUTO_EXIT=($((PAGE_X + 8 + 8)) $((PAGE_Y + 244 + 8)))
 HEADER=($((PAGE_X + 0 + 8 + 8)) $((PAGE_Y + 0 + 80 + 8)))
 LANGUAGE=($((PAGE_X + 0 + 74 + 60)) $((PAGE_Y + 0 + 55 + 10)))
+ABOUT_BUTTON=($((PAGE_X + 116)) $((PAGE_Y + 239 + 12)))
+ABOUT_OK=($((155 + 37)) $((260 + 12)))
 CUSTOM_RADIO=($((1 + 8 + 10)) $((20 + 41 + 8)))
 SECONDS_FIELD=($((1 + 192 + 20)) $((20 + 38 + 10)))
 START_BUTTON=($((1 + 96 + 68)) $((20 + 67 + 12)))
@@ -113,6 +115,17 @@ key Up
 again=$(rows_digest "$WID" "${TABS[@]}")
 [[ $again == "$english" ]] || fail "the tabs did not come back to English"
 echo "ok: the interface went Russian and came back to English"
+
+# The about box opens from the same page, over the window, and its OK button closes it.
+click_at "$WID" "${ABOUT_BUTTON[@]}"
+ABOUT=$(find_window 'About...') || true
+[[ -n $ABOUT ]] || fail "the about button opened no box named 'About...'"
+[[ $(client_size "$ABOUT") == 232x286 ]] || fail "the about box is $(client_size "$ABOUT")"
+click_at "$ABOUT" "${ABOUT_OK[@]}"
+about_gone() { ! xwininfo -id "$ABOUT" 2>/dev/null | grep -q 'IsViewable'; }
+wait_for 3 about_gone || fail "OK did not close the about box"
+kill -0 "$PID" 2>/dev/null || fail "closing the about box ended the program"
+echo "ok: the about box opened from the about page and OK closed it"
 close_panel "$WID"
 
 click_at "$WID" "${CUSTOM_RADIO[@]}"
