@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 
 #include "backends/common/atomic_file.h"
 #include "backends/common/desktop_autostart.h"
+#include "backends/common/detached_start.h"
 #include "backends/common/ini_document.h"
 
 namespace backends {
@@ -307,26 +307,8 @@ bool PosixShell::copyFile(const std::string& from, const std::string& to, bool f
 }
 
 void PosixShell::startProgramFile(const std::string& path) {
-  // Made before the fork: after it, a child of a threaded program may only make
-  // async-signal-safe calls.
-  std::string program = path;
-  char* argv[] = {program.data(), nullptr};
-  const pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) {
-    // The child starts the program in a session of its own and ends at once, so the program
-    // is nobody's child here and outlives us.
-    setsid();
-    const pid_t grandchild = fork();
-    if (grandchild == 0) {
-      execv(argv[0], argv);
-      _exit(127);
-    }
-    _exit(grandchild < 0 ? 1 : 0);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  // The whole path is the program, blanks, quotes and dollar signs included.
+  StartDetached({path}, false);
 }
 
 }  // namespace backends
