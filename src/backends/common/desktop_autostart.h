@@ -16,8 +16,8 @@ std::string AutostartFolder(const std::string& xdgConfigHome, const std::string&
 std::string AutostartFolder();
 
 // The Exec value that starts the program at this path: the whole path one quoted argument,
-// escaped as the Desktop Entry Specification asks, so blanks, quotes, backslashes, dollars
-// and percent signs reach the program unchanged.
+// with the escapes that desktop launchers undo, so blanks, quotes, backslashes, dollars and
+// percent signs reach the program unchanged.
 std::string DesktopExecValue(const std::string& executablePath);
 
 // The entry "horalix.desktop" in an autostart folder: written (atomically) to register,
