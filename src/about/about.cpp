@@ -32,10 +32,7 @@ Taboutform::Taboutform(ui::TApplication& app) : ui::TForm(app, "aboutform") {
   // Set before the components are made: each takes its parent's font.
   SetFont(font);
   SetClientSize(kClientWidth, kClientHeight);
-  // Centred on the desktop, on the part of it that the panels leave free.
-  const platform::Rect area = app.Platform().windows.workArea();
-  SetBounds(area.left + (area.right - area.left - Width()) / 2,
-            area.top + (area.bottom - area.top - Height()) / 2, Width(), Height());
+  CenterOnDesktop();
   CreateAboutComponents(*this, *this);
   about1btn->OnClick = [this](ui::TObject* s) { about1btnClick(s); };
   about5lbl->OnClick = [this](ui::TObject* s) { about5lblClick(s); };

@@ -74,13 +74,7 @@ void AlarmTray::FormPaint(ui::TObject*) {
 }
 
 void AlarmTray::alarmspeclblClick(ui::TObject*) {
-  const int language = c_.optionslnglist->ItemIndex();
-  for (int i = 0; i < static_cast<int>(kTrayTexts.help.size()); ++i) {
-    if (language != i) continue;
-    const HelpBox& box = kTrayTexts.help[i];
-    Ports().dialogs.messageBox(0, box.text, box.caption,
-                               platform::kMbOk | platform::kMbIconInformation);
-  }
+  settings::ShowHelpBox(Ports().dialogs, c_.optionslnglist->ItemIndex(), kTrayTexts.help);
 }
 
 WindowHooks AlarmTray::Hooks() {

@@ -2,21 +2,15 @@
 // The texts of the tray icon and of the alarm priority's help box, in one place.
 #pragma once
 
-#include <array>
+#include "settings/help_box.h"
 
 namespace alarmclock {
-
-struct HelpBox {
-  const char* caption;
-  // Lines end in CR LF, all but the last.
-  const char* text;
-};
 
 struct TrayTexts {
   // Put before the alarm's time in the icon's tip, with no blank after the colon.
   const char* tipPrefix = "Alarm time:";
   // The help box of the alarm priority, by language index.
-  std::array<HelpBox, 2> help = {{
+  settings::HelpBoxes help = {{
       {"Help: Alarmclock",
        "!Alarm-Priority! Help Topic\r\n"
        "\r\n"

@@ -27,10 +27,7 @@ Tinstallform::Tinstallform(ui::TApplication& app) : ui::TForm(app, "installform"
   font.PixelHeight = 11;
   SetFont(font);
   SetClientSize(kClientWidth, kClientHeight);
-  // Centred on the desktop.
-  const platform::Rect area = app.Platform().windows.workArea();
-  SetLeft(area.left + (area.right - area.left - Width()) / 2);
-  SetTop(area.top + (area.bottom - area.top - Height()) / 2);
+  CenterOnDesktop();
   CreateInstallComponents(*this, *this);
   pathedit->SetText(app.Platform().shell.defaultProgramDir());
 

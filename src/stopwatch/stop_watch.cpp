@@ -11,18 +11,7 @@
 namespace stopwatch {
 
 namespace {
-constexpr int kEnglish = 0;
-constexpr int kRussian = 1;
 constexpr std::uint64_t kHoursPerDay = 24;
-
-std::string HelpBoxText(const HelpText& help) {
-  std::string text;
-  for (std::size_t i = 0; i < help.lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += help.lines[i];
-  }
-  return text;
-}
 }  // namespace
 
 StopWatch::StopWatch(const Controls& controls, const settings::LanguageStrings& strings)
@@ -54,13 +43,8 @@ void StopWatch::secondstopbtnClick(ui::TObject*) {
 }
 
 void StopWatch::second1imgClick(ui::TObject*) {
-  platform::Dialogs& dialogs = c_.timer3->Owner().Application().Platform().dialogs;
-  constexpr unsigned kFlags = platform::kMbOk | platform::kMbIconInformation;
-  for (int language : {kEnglish, kRussian}) {
-    if (c_.optionslnglist->ItemIndex() != language) continue;
-    const HelpText& help = kTexts.help[static_cast<std::size_t>(language)];
-    dialogs.messageBox(0, HelpBoxText(help), help.caption, kFlags);
-  }
+  settings::ShowHelpBox(c_.timer3->Owner().Application().Platform().dialogs,
+                        c_.optionslnglist->ItemIndex(), kTexts.help);
 }
 
 void StopWatch::WindowsTimeProc() {

@@ -112,6 +112,12 @@ void TForm::BringToFront() {
   app_.Platform().windows.setForegroundWindow(Handle());
 }
 
+void TForm::CenterOnDesktop() {
+  const platform::Rect area = app_.Platform().windows.workArea();
+  SetBounds(area.left + (area.right - area.left - Width()) / 2,
+            area.top + (area.bottom - area.top - Height()) / 2, Width(), Height());
+}
+
 void TForm::Paint() {
   if (OnPaint) OnPaint(this);
 }

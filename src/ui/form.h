@@ -78,6 +78,9 @@ class TForm : public TControl {
   void Close();
   // Raises the window above the others and gives it the keyboard.
   void BringToFront();
+  // Places the window, at its present size, in the middle of the part of the desktop that the
+  // panels leave free.
+  void CenterOnDesktop();
   // Shows the form above the others, which take no input until it closes, and runs a loop of
   // its own until then. A form that is showing already cannot become modal.
   void ShowModal();
