@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs a Windows test executable under Wine in the build's own prefix, never the user's:
+#   wine_run.sh PROGRAM.exe [ARGS...]
+#   wine_run.sh --prepare FOLDER      only makes the prefix in FOLDER/wine
+# HORALIX_WINE_ROOT (default: the build folder above the program) holds the prefix and a home
+# folder. The prefix is made on first use, under a lock so parallel tests share one, with Wine's
+# desktop integration off and its windows unmanaged (no frames of the X window manager's);
+# without an X display (DISPLAY unset) windows still work, on the null display driver.
+set -euo pipefail
+
+wine=${HORALIX_WINE:-}
+if [ -z "$wine" ]; then
+  for candidate in wine /usr/lib/wine/wine64 wine64; do
+    if command -v "$candidate" >/dev/null; then wine=$(command -v "$candidate"); break; fi
+  done
+fi
+[ -n "$wine" ] || { echo "wine_run.sh: Wine is not installed" >&2; exit 127; }
+wineserver=$(dirname "$wine")/wineserver
+command -v "$wineserver" >/dev/null || wineserver=wineserver
+
+program=$1
+shift
+prepare_only=
+if [ "$program" = --prepare ]; then
+  prepare_only=1
+  HORALIX_WINE_ROOT=${HORALIX_WINE_ROOT:-$(realpath -m "$1")/wine}
+fi
+root=${HORALIX_WINE_ROOT:-}
+if [ -z "$root" ]; then
+  dir=$(cd "$(dirname "$program")" && pwd)
+  # The build folder: the nearest one above the program that holds CMakeCache.txt.
+  while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ "$dir" = / ] && dir=$(cd "$(dirname "$program")" && pwd)
+  root=$dir/wine
+fi
+mkdir -p "$root/home"
+export WINEPREFIX=$root/prefix HOME=$root/home
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree=d;mshtml=d}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEARCH=win64
+
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/.horalix-ready" ]; then
+    rm -rf "$WINEPREFIX"
+    DISPLAY= "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$wineserver" -w
+    reg=$(mktemp --suffix=.reg)
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\r\n"Graphics"="x11,null"\r\n' >"$reg"
+    DISPLAY= "$wine" regedit /S "$(winepath_of() { echo "Z:${1//\//\\}"; }; winepath_of "$reg")" \
+      >/dev/null 2>&1 || true
+    "$wineserver" -w
+    rm -f "$reg"
+    # Wine's own fonts, so text has the same faces and sizes on every machine.
+    for fonts in /usr/share/wine/fonts /usr/lib/wine/fonts; do
+      [ -d "$fonts" ] && cp -n "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    done
+    touch "$WINEPREFIX/.horalix-ready"
+  fi
+) 9>"$root/.lock"
+
+[ -n "$prepare_only" ] && exit 0
+
+# One server stays up between tests, so each test does not pay for its start.
+"$wineserver" -p 30 2>/dev/null || true
+exec "$wine" "$program" "$@"
