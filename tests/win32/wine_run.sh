@@ -9,6 +9,13 @@
 # without an X display (DISPLAY unset) windows still work, on the null display driver.
 set -euo pipefail
 
+# Descriptors inherited from the caller (a build lock held by flock, a pipe of the test
+# runner) would stay open in the Wine server, which outlives this test: they are closed first.
+for fd in /proc/$$/fd/*; do
+  fd=${fd##*/}
+  if [[ $fd =~ ^[0-9]+$ ]] && ((fd > 2 && fd != 255)); then eval "exec $fd>&-" 2>/dev/null || true; fi
+done
+
 wine=${HORALIX_WINE:-}
 if [ -z "$wine" ]; then
   for candidate in wine /usr/lib/wine/wine64 wine64; do
