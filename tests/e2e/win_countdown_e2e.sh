@@ -9,7 +9,8 @@ set -euo pipefail
 
 EXE=${1:?usage: win_countdown_e2e.sh HORALIX.EXE WINE_RUN.SH WINE_ROOT window|countdown}
 WINE_RUN=${2:?the Wine runner}
-export HORALIX_WINE_ROOT=${3:?the folder of the build's Wine prefix}
+HORALIX_WINE_ROOT=$(realpath -m "${3:?the folder of the Wine prefix of the build}")
+export HORALIX_WINE_ROOT
 MODE=${4:-window}
 [[ -f $EXE ]] || { echo "FAIL: no executable at $EXE" >&2; exit 1; }
 source "$(dirname "$0")/x_session.sh"

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <ostream>
 
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
@@ -54,9 +55,9 @@ TEST_F(Win32FormPeerTest, ABorderlessFormBecomesLayeredAndTopmostThroughTheWindo
   bar->Show();
   platform::WindowManager& windows = app_.Platform().windows;
   const platform::WindowHandle handle = bar->Handle();
-  windows.setWindowLong(handle, platform::kGwlExStyle,
-                        windows.getWindowLong(handle, platform::kGwlExStyle) |
-                            platform::kWsExLayered);
+  windows.setWindowLong(
+      handle, platform::kGwlExStyle,
+      windows.getWindowLong(handle, platform::kGwlExStyle) | platform::kWsExLayered);
   windows.setLayeredWindowAttributes(handle, 0, 200, platform::kLwaAlpha);
   windows.setWindowPos(handle, platform::kHwndTopmost, 0, 0, 0, 0,
                        platform::kSwpNoMove | platform::kSwpNoSize | platform::kSwpNoActivate);
@@ -108,6 +109,10 @@ struct OutsideMove {
   int x, y;
   int expectedLeft, expectedTop;
 };
+
+std::ostream& operator<<(std::ostream& out, const OutsideMove& m) {
+  return out << "to " << m.x << "," << m.y;
+}
 
 class Win32FormOutsideMoveTest : public Win32FormPeerTest,
                                  public testing::WithParamInterface<OutsideMove> {};
@@ -231,8 +236,8 @@ TEST_F(Win32FormPeerTest, WaitingForAWorkerServesTimersWithTheFormsDisabled) {
       });
   std::atomic<DWORD> workerWait{WAIT_FAILED};
   // The worker ends only once a timer tick has run on this thread.
-  auto worker = app_.Platform().threads.startWorker(
-      [&] { workerWait = WaitForSingleObject(tick, 5000); });
+  auto worker =
+      app_.Platform().threads.startWorker([&] { workerWait = WaitForSingleObject(tick, 5000); });
   app_.Platform().threads.waitFor(*worker);
   app_.Platform().timers.stopTimer(id);
   CloseHandle(tick);

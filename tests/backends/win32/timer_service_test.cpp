@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 
 #include "backends/win32/event_loop.h"
 
@@ -30,6 +31,10 @@ struct MissedCase {
   platform::MissedTicks missed;
   int ticksAtResume;
 };
+
+std::ostream& operator<<(std::ostream& out, const MissedCase& c) {
+  return out << (c.missed == platform::MissedTicks::EachInOrder ? "EachInOrder" : "OneForAll");
+}
 
 class Win32TimerResumeTest : public testing::TestWithParam<MissedCase> {};
 
@@ -62,11 +67,10 @@ TEST(Win32TimerServiceTest, TicksArriveOnTheirGridWhileANestedLoopRuns) {
   Win32EventLoop loop;
   const std::int64_t start = SteadyNowMs();
   std::vector<std::int64_t> arrivals;
-  const platform::TimerId id =
-      timers.startTimer(15, platform::MissedTicks::EachInOrder, [&] {
-        arrivals.push_back(SteadyNowMs() - start);
-        if (arrivals.size() == 4) loop.quitNested();
-      });
+  const platform::TimerId id = timers.startTimer(15, platform::MissedTicks::EachInOrder, [&] {
+    arrivals.push_back(SteadyNowMs() - start);
+    if (arrivals.size() == 4) loop.quitNested();
+  });
   // A safety net, far beyond the expected end.
   const platform::TimerId guard =
       timers.startTimer(2000, platform::MissedTicks::OneForAll, [&] { loop.quitNested(); });
