@@ -175,7 +175,12 @@ void Win32FormPeer::applyGeometry() {
     placement.rcNormalPosition = {x, y, x + cx, y + cy};
     SetWindowPlacement(window_, &placement);
   } else {
-    SetWindowPos(window_, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The window may stand there already: the model follows a move that the window made.
+    RECT now{};
+    GetWindowRect(window_, &now);
+    if (now.left != x || now.top != y || now.right - now.left != cx || now.bottom - now.top != cy) {
+      SetWindowPos(window_, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
   placing_ = false;
 }

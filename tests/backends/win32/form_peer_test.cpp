@@ -196,6 +196,20 @@ TEST_F(Win32FormPeerTest, TheTitleBarShowsTheApplicationTitleOnTheMainForm) {
   EXPECT_EQ(GetText(ToHwnd(other->Handle())), "About");
 }
 
+BOOL CALLBACK SendTimeChange(HWND window, LPARAM) {
+  SendMessageW(window, WM_TIMECHANGE, 0, 0);
+  return TRUE;
+}
+
+TEST_F(Win32FormPeerTest, TheSystemsTimeChangeReachesTheApplication) {
+  makeForm(ui::TFormBorderStyle::bsSingle);
+  int changes = 0;
+  app_.OnWallClockChanged = [&](ui::TObject*) { ++changes; };
+  // As the system's broadcast does: every top-level window of the thread hears of it.
+  EnumThreadWindows(GetCurrentThreadId(), SendTimeChange, 0);
+  EXPECT_EQ(changes, 1);
+}
+
 TEST_F(Win32FormPeerTest, TheUsersMinimizeReachesTheModelAndTheModelsRestoreTheWindow) {
   ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
   form->Show();
