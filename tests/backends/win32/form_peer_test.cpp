@@ -196,6 +196,27 @@ TEST_F(Win32FormPeerTest, TheTitleBarShowsTheApplicationTitleOnTheMainForm) {
   EXPECT_EQ(GetText(ToHwnd(other->Handle())), "About");
 }
 
+TEST_F(Win32FormPeerTest, AModalFormDisablesTheOtherFormsUntilItCloses) {
+  ui::TForm* main = makeForm(ui::TFormBorderStyle::bsSingle);
+  ui::TForm* dialog = makeForm(ui::TFormBorderStyle::bsSingle);
+  main->Show();
+  HWND mainWindow = ToHwnd(main->Handle());
+  bool mainEnabledWhileModal = true;
+  bool dialogShown = false;
+  const platform::TimerId id =
+      app_.Platform().timers.startTimer(10, platform::MissedTicks::OneForAll, [&] {
+        mainEnabledWhileModal = IsWindowEnabled(mainWindow);
+        dialogShown = IsWindowVisible(ToHwnd(dialog->Handle()));
+        dialog->Close();
+      });
+  dialog->ShowModal();
+  app_.Platform().timers.stopTimer(id);
+  EXPECT_TRUE(dialogShown);
+  EXPECT_FALSE(mainEnabledWhileModal);
+  EXPECT_TRUE(IsWindowEnabled(mainWindow));
+  EXPECT_FALSE(IsWindowVisible(ToHwnd(dialog->Handle())));
+}
+
 BOOL CALLBACK SendTimeChange(HWND window, LPARAM) {
   SendMessageW(window, WM_TIMECHANGE, 0, 0);
   return TRUE;
