@@ -217,6 +217,21 @@ TEST_F(Win32FormPeerTest, AModalFormDisablesTheOtherFormsUntilItCloses) {
   EXPECT_FALSE(IsWindowVisible(ToHwnd(dialog->Handle())));
 }
 
+TEST_F(Win32FormPeerTest, APaintHandlerMayHideTheWindowItPaints) {
+  ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
+  int paints = 0;
+  form->OnPaint = [&](ui::TObject*) {
+    if (++paints == 1) form->Hide();
+  };
+  form->Show();
+  HWND window = ToHwnd(form->Handle());
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  platform_.loop().processMessages();
+  EXPECT_EQ(paints, 1);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_FALSE(IsWindowVisible(window));
+}
+
 BOOL CALLBACK SendTimeChange(HWND window, LPARAM) {
   SendMessageW(window, WM_TIMECHANGE, 0, 0);
   return TRUE;
