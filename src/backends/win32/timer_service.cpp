@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/timer_service.h"
 
-#include <chrono>
+#include <algorithm>
+#include <stdexcept>
 
 namespace win32backend {
 
@@ -54,15 +55,19 @@ Win32TimerService::Win32TimerService(Now now)
       window_([this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return onMessage(message, wParam, lParam, result);
       }),
-      thread_([this] { waitForDeadlines(); }) {}
+      changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+  if (!changed_) throw std::runtime_error("CreateEventW failed");
+  thread_ = std::thread([this] { waitForDeadlines(); });
+}
 
 Win32TimerService::~Win32TimerService() {
   {
     std::lock_guard lock(mutex_);
     ending_ = true;
   }
-  changed_.notify_one();
+  SetEvent(changed_);
   thread_.join();
+  CloseHandle(changed_);
 }
 
 platform::TimerId Win32TimerService::startTimer(std::uint32_t intervalMs,
@@ -142,23 +147,27 @@ void Win32TimerService::rearm() {
     std::lock_guard lock(mutex_);
     deadline_ = queue_.nextDue();
   }
-  changed_.notify_one();
+  SetEvent(changed_);
 }
 
 void Win32TimerService::waitForDeadlines() {
-  std::unique_lock lock(mutex_);
-  while (!ending_) {
-    if (!deadline_ || wakePosted_) {
-      changed_.wait(lock);
-      continue;
+  for (;;) {
+    DWORD timeout = INFINITE;
+    {
+      std::lock_guard lock(mutex_);
+      if (ending_) return;
+      if (deadline_ && !wakePosted_) {
+        const std::int64_t left = *deadline_ - now_();
+        if (left > 0) {
+          timeout = static_cast<DWORD>(std::min<std::int64_t>(left, INFINITE - 1));
+        } else {
+          wakePosted_ = PostMessageW(window_.hwnd(), kWakeMessage, 0, 0) != FALSE;
+          // A full message queue takes the wake-up a little later.
+          if (!wakePosted_) timeout = 10;
+        }
+      }
     }
-    const std::int64_t left = *deadline_ - now_();
-    if (left <= 0) {
-      wakePosted_ = PostMessageW(window_.hwnd(), kWakeMessage, 0, 0) != FALSE;
-      if (!wakePosted_) changed_.wait_for(lock, std::chrono::milliseconds(10));
-      continue;
-    }
-    changed_.wait_for(lock, std::chrono::milliseconds(left));
+    WaitForSingleObject(changed_, timeout);
   }
 }
 

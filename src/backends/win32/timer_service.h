@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,7 +58,9 @@ class Win32TimerService : public platform::TimerService {
 
   // Shared with the timer thread.
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Tells the timer thread that the deadline changed. The thread waits on it with a relative
+  // timeout, which a set of the wall clock does not stretch.
+  HANDLE changed_ = nullptr;
   std::optional<std::int64_t> deadline_;
   // A wake-up is on its way and has not been handled yet: one is enough.
   bool wakePosted_ = false;
