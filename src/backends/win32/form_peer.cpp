@@ -318,6 +318,11 @@ LRESULT Win32FormPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGING:
       positionChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
       break;
+    case WM_GETMINMAXINFO:
+      // The model's outer sizes hold even below the smallest size the system lets a user drag
+      // a framed window to: the framed bar is only a little taller than its title bar.
+      reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {1, 1};
+      return 0;
     case WM_WINDOWPOSCHANGED:
       // The default handling sends WM_MOVE and WM_SIZE.
       positionChanged();

@@ -105,6 +105,17 @@ TEST_F(Win32FormPeerTest, AFramedFormHasTheModelsOuterSizeAndTheClientSizeInside
   EXPECT_EQ(WindowRect(*form).left, 100);
 }
 
+TEST_F(Win32FormPeerTest, AFramedFormTakesASizeBelowTheSmallestATitleBarWindowIsDraggedTo) {
+  ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
+  form->Show();
+  const int width = GetSystemMetrics(SM_CXMINTRACK) - 10;
+  const int height = GetSystemMetrics(SM_CYMINTRACK) - 2;
+  form->SetBounds(100, 120, width, height);
+  const RECT r = WindowRect(*form);
+  EXPECT_EQ(r.right - r.left, width);
+  EXPECT_EQ(r.bottom - r.top, height);
+}
+
 struct OutsideMove {
   int x, y;
   int expectedLeft, expectedTop;
