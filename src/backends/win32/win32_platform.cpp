@@ -28,6 +28,14 @@ std::string ModulePath() {
     if (length == 0) return {};
     if (length < buffer.size()) {
       buffer.resize(length);
+      // A start through a short 8.3 path would hide the file's name, which decides the role.
+      std::wstring full(buffer.size() + MAX_PATH, L'\0');
+      const DWORD fullLength =
+          GetLongPathNameW(buffer.c_str(), full.data(), static_cast<DWORD>(full.size()));
+      if (fullLength > 0 && fullLength < full.size()) {
+        full.resize(fullLength);
+        return FromWide(full);
+      }
       return FromWide(buffer);
     }
     buffer.resize(buffer.size() * 2);
