@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Drives the Windows executable under Wine on a virtual X display as a user would: the main
 # window opens under its title; with "countdown", a two-second custom countdown turns it into
-# the bar and back; a copy under another name opens the setup window.
+# the bar and back; Alt+F4 closes it through its close sequence, which saves the settings; a
+# copy under another name opens the setup window.
 #
 #   win_countdown_e2e.sh PATH_TO_HORALIX.EXE PATH_TO_WINE_RUN.SH WINE_ROOT window|countdown
 set -euo pipefail
@@ -31,6 +32,7 @@ click_client() { click_at "$1" $((FRAME_LEFT + $2)) $((FRAME_TOP + $3)); }
 
 # --- main role ---------------------------------------------------------------------------
 start_exe horalix.exe
+MAIN_PID=${PIDS[-1]}
 WID=$(find_window Horalix) || true
 [[ -n $WID ]] || fail "no window named 'Horalix' appeared"
 [[ $(client_size "$WID") == 248x147 ]] || fail "main window is $(client_size "$WID"), not 248x147"
@@ -61,6 +63,17 @@ if [[ $MODE == countdown ]]; then
   wait_for 3 is_at "$WID" "$HOME_POS" || fail "window came back at $(outer_pos "$WID"), not $HOME_POS"
   echo "ok: countdown of 2 s ran as the bar window and came back to its place"
 fi
+
+# Alt+F4 closes the main window through its close sequence, which writes the settings file
+# beside the executable and ends the program.
+focus_window "$WID" || fail "cannot focus the main window"
+xdotool key alt+F4
+main_gone() { ! xdotool search --onlyvisible --name '^Horalix$' >/dev/null 2>&1; }
+wait_for 10 main_gone || fail "the main window did not close on Alt+F4"
+wait_for 5 test -s "$WORK/app/divivar.ini" || fail "closing wrote no settings file"
+ended() { ! kill -0 "$MAIN_PID" 2>/dev/null; }
+wait_for 10 ended || fail "the program still runs after its main window closed"
+echo "ok: Alt+F4 closed the program, which saved its settings beside itself"
 
 # --- setup role ----------------------------------------------------------------------------
 start_exe setup.exe
