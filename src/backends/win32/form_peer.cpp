@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: MIT
+#include "backends/win32/form_peer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "backends/win32/dpi.h"
+#include "backends/win32/text.h"
+#include "backends/win32/tray.h"
+#include "backends/win32/window_manager.h"
+#include "ui/application.h"
+
+namespace win32backend {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"HoralixForm";
+// The application's icon in the executable's resources.
+constexpr WORD kIconId = 1;
+// Sent to the form itself after a paint, so that the model's paint handler runs outside it
+// (it may hide the window).
+constexpr UINT kPaintedMessage = WM_APP + 2;
+
+void RegisterFormClass(WNDPROC procedure) {
+  static const bool registered = [procedure] {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof(type);
+    type.style = CS_DBLCLKS;
+    type.lpfnWndProc = procedure;
+    type.hInstance = instance;
+    type.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconId), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXICON),
+                                               GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconId), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    if (!type.hIcon) type.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+    type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));               // IDC_ARROW
+    type.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    type.lpszClassName = kFormClass;
+    return RegisterClassExW(&type) != 0;
+  }();
+  if (!registered) throw std::runtime_error("RegisterClassExW(HoralixForm) failed");
+}
+
+DWORD StyleOf(ui::TFormBorderStyle style) {
+  return style == ui::TFormBorderStyle::bsNone ? kFramelessFormStyle : kFramedFormStyle;
+}
+
+BOOL CALLBACK CollectFormWindow(HWND window, LPARAM list) {
+  if (IsFormWindow(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+Win32FormPeer* FormPeerOf(HWND window) {
+  return IsFormWindow(window) ? dynamic_cast<Win32FormPeer*>(PeerOfWindow(window)) : nullptr;
+}
+
+}  // namespace
+
+bool IsFormWindow(HWND window) {
+  wchar_t name[32] = {};
+  return window && GetClassNameW(window, name, static_cast<int>(std::size(name))) > 0 &&
+         std::wstring(name) == kFormClass;
+}
+
+std::vector<HWND> FormWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), CollectFormWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+COLORREF ToColorRef(ui::TColor color) {
+  // The class library's system colours carry the high byte and the system's colour index.
+  if (color & 0xFF000000u) return GetSysColor(static_cast<int>(color & 0xFFu));
+  return static_cast<COLORREF>(color);
+}
+
+void CloseMainForm() {
+  for (HWND window : FormWindows()) {
+    if (Win32FormPeer* peer = FormPeerOf(window)) {
+      ui::TApplication& app = peer->form().Application();
+      app.HandleEvent([&app] {
+        if (ui::TForm* main = app.MainForm()) {
+          main->Close();
+        } else {
+          app.Terminate();
+        }
+      });
+      return;
+    }
+  }
+  PostQuitMessage(0);
+}
+
+Win32FormPeer::Win32FormPeer(ui::TForm& form) : form_(form) {
+  RegisterFormClass(&Win32FormPeer::Procedure);
+  window_ =
+      CreateWindowExW(0, kFormClass, L"", StyleOf(form.BorderStyle()) | WS_CLIPCHILDREN,
+                      ToDevice(form.Left()), ToDevice(form.Top()), ToDevice(form.Width()),
+                      ToDevice(form.Height()), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!window_) throw std::runtime_error("CreateWindowExW(HoralixForm) failed");
+  AttachPeer(window_, this);
+  applyTitle();
+  applyColor();
+  changed(ui::Prop::Enabled);
+  applyVisible();
+}
+
+Win32FormPeer::~Win32FormPeer() {
+  DetachPeer(window_);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  if (form_.Modal()) {
+    for (HWND other : disabledByModal_) {
+      if (IsWindow(other)) EnableWindow(other, TRUE);
+    }
+  }
+  DestroyWindow(window_);
+  if (background_) DeleteObject(background_);
+}
+
+platform::WindowHandle Win32FormPeer::handle() const {
+  return ToHandle(window_);
+}
+
+void Win32FormPeer::changed(ui::Prop what) {
+  switch (what) {
+    case ui::Prop::Bounds:
+      applyGeometry();
+      break;
+    case ui::Prop::Visible:
+    case ui::Prop::WindowState:
+      applyVisible();
+      break;
+    case ui::Prop::Enabled:
+      EnableWindow(window_, form_.Enabled() ? TRUE : FALSE);
+      break;
+    case ui::Prop::Caption:
+    case ui::Prop::Title:
+      applyTitle();
+      break;
+    case ui::Prop::BorderStyle:
+      applyStyle();
+      break;
+    case ui::Prop::Font:
+      applyColor();
+      break;
+    case ui::Prop::Modal:
+      applyModal();
+      break;
+    case ui::Prop::TabOrder:
+      applyTabOrder();
+      break;
+    default:
+      break;
+  }
+}
+
+template <class Event>
+void Win32FormPeer::handleEvent(Event&& event) {
+  form_.Application().HandleEvent(std::forward<Event>(event));
+}
+
+void Win32FormPeer::applyGeometry() {
+  const int x = ToDevice(form_.Left()), y = ToDevice(form_.Top());
+  const int cx = ToDevice(form_.Width()), cy = ToDevice(form_.Height());
+  placing_ = true;
+  if (IsIconic(window_)) {
+    // A minimized window keeps the place it comes back to.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    GetWindowPlacement(window_, &placement);
+    placement.rcNormalPosition = {x, y, x + cx, y + cy};
+    SetWindowPlacement(window_, &placement);
+  } else {
+    // The window may stand there already: the model follows a move that the window made.
+    RECT now{};
+    GetWindowRect(window_, &now);
+    if (now.left != x || now.top != y || now.right - now.left != cx || now.bottom - now.top != cy) {
+      SetWindowPos(window_, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  placing_ = false;
+}
+
+void Win32FormPeer::applyStyle() {
+  // The frame comes or goes around the same outer rectangle: the model's bounds stay.
+  const auto kept = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)) &
+                    (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_CLIPCHILDREN);
+  SetWindowLongPtrW(window_, GWL_STYLE, static_cast<LONG_PTR>(kept | StyleOf(form_.BorderStyle())));
+  placing_ = true;
+  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  placing_ = false;
+  applyGeometry();
+}
+
+void Win32FormPeer::applyVisible() {
+  if (!form_.Visible()) {
+    ShowWindow(window_, SW_HIDE);
+    return;
+  }
+  if (form_.WindowState() == ui::TWindowState::wsMinimized) {
+    if (!IsIconic(window_) || !IsWindowVisible(window_)) ShowWindow(window_, SW_SHOWMINNOACTIVE);
+  } else if (IsIconic(window_)) {
+    ShowWindow(window_, SW_RESTORE);
+  } else if (!IsWindowVisible(window_)) {
+    ShowWindow(window_, SW_SHOW);
+  }
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    // A window opens with the focus on its first tab stop.
+    if (ui::TControl* first = form_.FindNextControl(nullptr, true, true)) {
+      if (HWND control = HwndOf(*first); control && GetActiveWindow() == window_) {
+        SetFocus(control);
+      } else if (control) {
+        focus_ = control;
+      }
+    }
+  }
+}
+
+void Win32FormPeer::applyTitle() {
+  // The window's text is both the title bar and the taskbar button: for the main form it is
+  // the application's title, so the taskbar shows what the program says there.
+  const ui::TApplication& app = form_.Application();
+  const bool isMain = app.MainForm() == &form_;
+  SetText(window_, isMain && !app.Title().empty() ? app.Title() : form_.Caption());
+}
+
+void Win32FormPeer::applyColor() {
+  const COLORREF color = ToColorRef(form_.Color());
+  if (background_ && color == backgroundColor_) return;
+  if (background_) DeleteObject(background_);
+  background_ = CreateSolidBrush(color);
+  backgroundColor_ = color;
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Win32FormPeer::applyModal() {
+  if (form_.Modal()) {
+    // The other forms take no input until this one closes, as a modal dialog's owner.
+    activeBeforeModal_ = GetActiveWindow();
+    disabledByModal_.clear();
+    for (HWND other : FormWindows()) {
+      if (other != window_ && IsWindowEnabled(other)) {
+        EnableWindow(other, FALSE);
+        disabledByModal_.push_back(other);
+      }
+    }
+    return;
+  }
+  for (HWND other : disabledByModal_) {
+    if (IsWindow(other)) EnableWindow(other, TRUE);
+  }
+  disabledByModal_.clear();
+  if (activeBeforeModal_ && IsWindow(activeBeforeModal_) && IsWindowVisible(activeBeforeModal_)) {
+    SetActiveWindow(activeBeforeModal_);
+  }
+  activeBeforeModal_ = nullptr;
+}
+
+void Win32FormPeer::applyTabOrder() {
+  std::vector<ui::TControl*> path;
+  form_.GetTabOrderList(path);
+  // Each window goes to the bottom of its siblings in turn, so the siblings end in the
+  // path's order.
+  for (const ui::TControl* control : path) {
+    if (HWND child = HwndOf(*control)) {
+      SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+  }
+}
+
+void Win32FormPeer::positionChanging(WINDOWPOS& pos) {
+  if (placing_ || (pos.flags & SWP_NOMOVE) || IsIconic(window_)) return;
+  if (!form_.OnWindowPosChanging) return;
+  ui::TWindowPos proposed{ToModel(pos.x), ToModel(pos.y), form_.Width(), form_.Height()};
+  if (!(pos.flags & SWP_NOSIZE)) {
+    proposed.cx = ToModel(pos.cx);
+    proposed.cy = ToModel(pos.cy);
+  }
+  const ui::TWindowPos asked = proposed;
+  handleEvent([&] { form_.OnWindowPosChanging(&form_, proposed); });
+  // Only the place may change; the size stays as the system proposed it.
+  if (proposed.x != asked.x) pos.x = ToDevice(proposed.x);
+  if (proposed.y != asked.y) pos.y = ToDevice(proposed.y);
+}
+
+void Win32FormPeer::positionChanged() {
+  if (placing_ || IsIconic(window_)) return;
+  RECT r{};
+  GetWindowRect(window_, &r);
+  const int left = ToModel(r.left), top = ToModel(r.top);
+  if (left == form_.Left() && top == form_.Top()) return;
+  handleEvent([&] { form_.WindowMoved(left, top); });
+}
+
+LRESULT CALLBACK Win32FormPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  // Messages before the peer has its window handle (creation) take the default way.
+  if (!self || !self->window_) return DefWindowProcW(window, message, wParam, lParam);
+  return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32FormPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (RouteNotification(message, wParam, lParam, result)) return result;
+  if (DeliverTrayMessage(window_, message, wParam, lParam)) return 0;
+  switch (message) {
+    case WM_WINDOWPOSCHANGING:
+      positionChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
+      break;
+    case WM_GETMINMAXINFO:
+      // The model's outer sizes hold even below the smallest size the system lets a user drag
+      // a framed window to: the framed bar is only a little taller than its title bar.
+      reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {1, 1};
+      return 0;
+    case WM_WINDOWPOSCHANGED:
+      // The default handling sends WM_MOVE and WM_SIZE.
+      positionChanged();
+      break;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED || wParam == SIZE_RESTORED) {
+        const auto state =
+            wParam == SIZE_MINIMIZED ? ui::TWindowState::wsMinimized : ui::TWindowState::wsNormal;
+        if (state != form_.WindowState() && form_.Visible()) {
+          handleEvent([&] { form_.SetWindowState(state); });
+        }
+      }
+      break;
+    case WM_CLOSE:
+      // The model decides: the main form ends the application, another form hides.
+      handleEvent([this] { form_.Close(); });
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends: the main form closes as its close box would, so the settings are
+      // saved.
+      if (wParam && form_.Application().MainForm() == &form_) CloseMainForm();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) focus_ = focus;
+      } else if (!HIWORD(wParam) && focus_ && IsWindow(focus_) && IsChild(window_, focus_)) {
+        // Back to the control that had the focus, as a dialog box does.
+        SetFocus(focus_);
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      // The dialog keys of IsDialogMessageW: Enter clicks the default button; Escape has no
+      // button of its own in the model.
+      if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) == IDOK) {
+        handleEvent([this] { form_.PressEnter(); });
+        return 0;
+      }
+      break;
+    case WM_PAINT:
+      if (!paintPosted_) paintPosted_ = PostMessageW(window_, kPaintedMessage, 0, 0) != FALSE;
+      break;
+    case kPaintedMessage:
+      paintPosted_ = false;
+      handleEvent([this] { form_.Paint(); });
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT client{};
+      GetClientRect(window_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG: {
+      // A control that does not colour itself takes the form's background.
+      auto* dc = reinterpret_cast<HDC>(wParam);
+      SetBkColor(dc, backgroundColor_);
+      return reinterpret_cast<LRESULT>(background_);
+    }
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {
+        const auto* shape = form_.Cursor() == ui::TCursor::crHandPoint
+                                ? MAKEINTRESOURCEW(32649)   // IDC_HAND
+                                : MAKEINTRESOURCEW(32512);  // IDC_ARROW
+        SetCursor(LoadCursorW(nullptr, shape));
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace win32backend

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "backends/win32/win32_platform.h"
+
+#include <windows.h>
+
+#include "backends/win32/locale_time_format.h"
+#include "backends/win32/text.h"
+
+namespace win32backend {
+
+namespace {
+
+constexpr char kSettingsFileName[] = "divivar.ini";
+
+std::string BesideExecutable(const std::string& name) {
+  const std::string path = ModulePath();
+  const std::size_t slash = path.find_last_of("\\/");
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
+}
+
+}  // namespace
+
+std::string ModulePath() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      // A start through a short 8.3 path would hide the file's name, which decides the role.
+      std::wstring full(buffer.size() + MAX_PATH, L'\0');
+      const DWORD fullLength =
+          GetLongPathNameW(buffer.c_str(), full.data(), static_cast<DWORD>(full.size()));
+      if (fullLength > 0 && fullLength < full.size()) {
+        full.resize(fullLength);
+        return FromWide(full);
+      }
+      return FromWide(buffer);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+Win32Platform::Win32Platform() : Win32Platform(BesideExecutable(kSettingsFileName)) {}
+
+Win32Platform::Win32Platform(std::string settingsPath)
+    : notices_([this](UINT message, WPARAM, LPARAM, LRESULT& result) {
+        if (message != WM_TIMECHANGE) return false;
+        if (wallClockChanged_) wallClockChanged_();
+        result = 0;
+        return true;
+      }),
+      settings_(std::move(settingsPath)),
+      ports_{*this,    timers_,   dialogs_,        windows_,  *this,      loop_,
+             threads_, sound_,    programs_,       settings_, autostart_, tray_,
+             dialUp_,  shutdown_, standardOutput_, shell_} {}
+
+platform::LocalTime Win32Platform::localTime() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
+std::uint32_t Win32Platform::tickCount() {
+  return GetTickCount();
+}
+
+std::int64_t Win32Platform::uptimeMs() {
+  return static_cast<std::int64_t>(GetTickCount64());
+}
+
+void Win32Platform::setWallClockChangedHandler(std::function<void()> handler) {
+  wallClockChanged_ = std::move(handler);
+}
+
+std::string Win32Platform::executablePath() {
+  return ModulePath();
+}
+
+platform::TimeFormats Win32Platform::timeFormats() {
+  return LocaleTimeFormats();
+}
+
+}  // namespace win32backend

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The window-manager port on user32: window handles are HWNDs, places and sizes are the
+// model's 96-DPI pixels.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/window_manager.h"
+
+namespace win32backend {
+
+// The window styles of a form: a fixed single border with its title bar, system menu and
+// minimize box, or a bare popup window.
+constexpr DWORD kFramedFormStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kFramelessFormStyle = WS_POPUP;
+
+inline HWND ToHwnd(platform::WindowHandle handle) {
+  return reinterpret_cast<HWND>(handle);
+}
+inline platform::WindowHandle ToHandle(HWND window) {
+  return reinterpret_cast<platform::WindowHandle>(window);
+}
+
+class Win32WindowManager : public platform::WindowManager {
+ public:
+  // GetWindowLongA and SetWindowLongA: the 32-bit style words.
+  std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
+  void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;
+  void setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t colorKey,
+                                  std::uint8_t alpha, std::uint32_t flags) override;
+  void setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter, int x, int y,
+                    int cx, int cy, unsigned flags) override;
+  // SystemParametersInfoA(SPI_GETWORKAREA).
+  platform::Rect workArea() override;
+  // What AdjustWindowRectEx adds around the client area for the framed form style.
+  platform::FrameSize frameSize(bool framed) override;
+  void setForegroundWindow(platform::WindowHandle window) override;
+};
+
+}  // namespace win32backend

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// What the Windows platform says about the running program and the clocks.
+#include "backends/win32/win32_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "backends/win32/text.h"
+
+namespace win32backend {
+namespace {
+
+TEST(Win32PlatformTest, TheExecutablePathNamesTheRunningFileInFull) {
+  Win32Platform platform(
+      (std::filesystem::temp_directory_path() / "horalix-platform-test.ini").string());
+  std::string path = platform.executablePath();
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_EQ(path[1], ':');
+  EXPECT_NE(GetFileAttributesW(ToWide(path).c_str()), INVALID_FILE_ATTRIBUTES);
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string name = "horalix_win32_tests" + platform.executableSuffix();
+  ASSERT_GT(path.size(), name.size());
+  EXPECT_EQ(path.substr(path.size() - name.size()), name);
+  EXPECT_NE(platform.pathSeparators().find(path[path.size() - name.size() - 1]), std::string::npos);
+}
+
+TEST(Win32PlatformTest, TheTickCountIsTheLowPartOfTheUptime) {
+  Win32Platform platform(
+      (std::filesystem::temp_directory_path() / "horalix-platform-test.ini").string());
+  const std::int64_t uptime = platform.uptimeMs();
+  const std::uint32_t ticks = platform.tickCount();
+  EXPECT_LE(static_cast<std::uint32_t>(ticks - static_cast<std::uint32_t>(uptime)), 100u);
+  const std::int64_t steady = platform.steadyMs();
+  EXPECT_GE(platform.steadyMs(), steady);
+}
+
+}  // namespace
+}  // namespace win32backend

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Drives the Windows executable under Wine on a virtual X display as a user would: the main
+# window opens under its title; with "countdown", a two-second custom countdown turns it into
+# the bar and back; Alt+F4 closes it through its close sequence, which saves the settings; a
+# copy under another name opens the setup window.
+#
+#   win_countdown_e2e.sh PATH_TO_HORALIX.EXE PATH_TO_WINE_RUN.SH WINE_ROOT window|countdown
+set -euo pipefail
+
+EXE=${1:?usage: win_countdown_e2e.sh HORALIX.EXE WINE_RUN.SH WINE_ROOT window|countdown}
+WINE_RUN=${2:?the Wine runner}
+HORALIX_WINE_ROOT=$(realpath -m "${3:?the folder of the Wine prefix of the build}")
+export HORALIX_WINE_ROOT
+MODE=${4:-window}
+[[ -f $EXE ]] || { echo "FAIL: no executable at $EXE" >&2; exit 1; }
+source "$(dirname "$0")/x_session.sh"
+# No window manager: Wine draws the frames of its windows itself (its windows are unmanaged).
+start_session none
+
+# Wine's classic frame of a fixed single border: 3 pixels on each side, a 19-pixel caption.
+FRAME_LEFT=3
+FRAME_TOP=22
+
+start_exe() {
+  cp "$EXE" "$WORK/app/$1"
+  "$WINE_RUN" "$WORK/app/$1" >"$WORK/$1.log" 2>&1 &
+  PIDS+=($!)
+}
+# Clicks at a point of the main window's client area.
+click_client() { click_at "$1" $((FRAME_LEFT + $2)) $((FRAME_TOP + $3)); }
+
+# --- main role ---------------------------------------------------------------------------
+start_exe horalix.exe
+MAIN_PID=${PIDS[-1]}
+WID=$(find_window Horalix) || true
+[[ -n $WID ]] || fail "no window named 'Horalix' appeared"
+[[ $(client_size "$WID") == 248x147 ]] || fail "main window is $(client_size "$WID"), not 248x147"
+HOME_POS=$(outer_pos "$WID")
+echo "ok: the main window opens at $HOME_POS with its outer size 248x147"
+
+if [[ $MODE == countdown ]]; then
+  focus_window "$WID" || fail "cannot focus the main window"
+  # The group box timergbx sits at 1,20 in the client area; its controls are placed
+  # relative to it.
+  click_client "$WID" $((1 + 8 + 10)) $((20 + 41 + 8))    # timercustchk, the "Enter:" radio
+  click_client "$WID" $((1 + 192 + 20)) $((20 + 38 + 10)) # timerssedt, the seconds field
+  xdotool type --delay 50 2
+  sleep 0.2
+  click_client "$WID" $((1 + 96 + 68)) $((20 + 67 + 12))  # timerstartbtn
+
+  wait_for 5 is_short "$WID" || fail "window did not become the bar: $(client_size "$WID")"
+  wait_for 3 name_matches "$WID" 'Time Left' ||
+    fail "title shows no time left: '$(window_name "$WID")'"
+  name=$(window_name "$WID")
+  [[ $name =~ ^0:00:0[01]\ -\ Time\ Left$ ]] || fail "unexpected bar title '$name'"
+  [[ $(client_size "$WID") =~ ^[0-9]+x[0-9]+$ ]] || fail "no bar size"
+  echo "ok: the bar is $(client_size "$WID") at $(outer_pos "$WID") under '$name'"
+
+  wait_for 8 is_size "$WID" 248x147 || fail "window did not come back: $(client_size "$WID")"
+  wait_for 3 name_matches "$WID" '^Horalix$' ||
+    fail "title did not come back: '$(window_name "$WID")'"
+  wait_for 3 is_at "$WID" "$HOME_POS" || fail "window came back at $(outer_pos "$WID"), not $HOME_POS"
+  echo "ok: countdown of 2 s ran as the bar window and came back to its place"
+fi
+
+# Alt+F4 closes the main window through its close sequence, which writes the settings file
+# beside the executable and ends the program.
+focus_window "$WID" || fail "cannot focus the main window"
+xdotool key alt+F4
+main_gone() { ! xdotool search --onlyvisible --name '^Horalix$' >/dev/null 2>&1; }
+wait_for 10 main_gone || fail "the main window did not close on Alt+F4"
+wait_for 5 test -s "$WORK/app/divivar.ini" || fail "closing wrote no settings file"
+ended() { ! kill -0 "$MAIN_PID" 2>/dev/null; }
+wait_for 10 ended || fail "the program still runs after its main window closed"
+echo "ok: Alt+F4 closed the program, which saved its settings beside itself"
+
+# --- setup role ----------------------------------------------------------------------------
+start_exe setup.exe
+SID=$(find_window Setup) || true
+[[ -n $SID ]] || fail "the copy named 'setup.exe' opened no window named 'Setup'"
+echo "ok: the copy named 'setup.exe' opened the setup window, $(client_size "$SID")"
