@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/com_thread.h"
 
-#include <objbase.h>
 #include <windows.h>
+// After windows.h, on which they build.
+#include <objbase.h>
 
 namespace win32backend {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/dialogs.h"
 
-#include <commdlg.h>
 #include <windows.h>
+// After windows.h, on which they build.
+#include <commdlg.h>
 
 #include <filesystem>
 

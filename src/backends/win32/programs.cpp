@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/programs.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, on which they build.
+#include <shellapi.h>
 
 #include "backends/win32/com_thread.h"
 #include "backends/win32/text.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/ras_dial_up.h"
 
+#include <windows.h>
+// After windows.h, on which they build.
 #include <ras.h>
 #include <raserror.h>
-#include <windows.h>
 
 #include <algorithm>
 

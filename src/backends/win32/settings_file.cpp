@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/settings_file.h"
 
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, on which they build.
+#include <shlobj.h>
 
 #include <algorithm>
 #include <optional>

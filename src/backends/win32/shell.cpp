@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/shell.h"
 
+#include <windows.h>
+// After windows.h, on which they build.
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cwctype>

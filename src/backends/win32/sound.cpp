@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/sound.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, on which they build.
+#include <mmsystem.h>
 
 #include "backends/win32/text.h"
 

@@ -3,8 +3,9 @@
 #include "backends/win32/registry.h"
 
 #include <gtest/gtest.h>
-#include <sddl.h>
 #include <windows.h>
+// After windows.h, on which they build.
+#include <sddl.h>
 
 #include "backends/win32/autostart.h"
 #include "backends/win32/shell.h"

@@ -3,10 +3,11 @@
 #include "backends/win32/shell.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, on which they build.
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
-#include <windows.h>
 
 #include <algorithm>
 
