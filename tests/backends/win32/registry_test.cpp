@@ -17,13 +17,14 @@ std::optional<std::string> RunValue(HKEY root) {
   return ReadRegistryString(root, kRunKey, kRunValueName);
 }
 
-// Refuses value writes and new sub-keys under a root's Run key to everyone, as a machine
-// does to a user without administrator rights, until the object goes.
-class RefusedRunKey {
+constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// Refuses value writes and new sub-keys under the key to everyone, as a machine does to a
+// user without administrator rights, until the object goes.
+class RefusedKey {
  public:
-  explicit RefusedRunKey(HKEY root) {
-    RegCreateKeyExW(root, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0, nullptr, 0,
-                    READ_CONTROL | WRITE_DAC, nullptr, &key_, nullptr);
+  RefusedKey(HKEY root, const wchar_t* path) {
+    RegCreateKeyExW(root, path, 0, nullptr, 0, READ_CONTROL | WRITE_DAC, nullptr, &key_, nullptr);
     DWORD size = 0;
     RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
     original_.resize(size);
@@ -35,12 +36,12 @@ class RefusedRunKey {
     RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, refusing);
     LocalFree(refusing);
   }
-  ~RefusedRunKey() {
+  ~RefusedKey() {
     RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, original_.data());
     RegCloseKey(key_);
   }
-  RefusedRunKey(const RefusedRunKey&) = delete;
-  RefusedRunKey& operator=(const RefusedRunKey&) = delete;
+  RefusedKey(const RefusedKey&) = delete;
+  RefusedKey& operator=(const RefusedKey&) = delete;
 
  private:
   HKEY key_ = nullptr;
@@ -56,7 +57,7 @@ class Win32RegistryTest : public testing::Test {
   }
   static void removeRunValues() {
     for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
-      RegDeleteKeyValueW(root, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Horalix");
+      RegDeleteKeyValueW(root, kRunKeyPath, L"Horalix");
     }
   }
 };
@@ -74,7 +75,7 @@ TEST_F(Win32RegistryTest, TheRunValueOfTheMachineHoldsThePathAndIsEmptiedNotDele
 TEST_F(Win32RegistryTest, ARefusedMachineKeyPutsTheRunValueInTheUsersAndTheNextWriteClearsIt) {
   Win32Autostart autostart;
   {
-    const RefusedRunKey refused(HKEY_LOCAL_MACHINE);
+    const RefusedKey refused(HKEY_LOCAL_MACHINE, kRunKeyPath);
     ASSERT_FALSE(WriteRegistryString(HKEY_LOCAL_MACHINE, kRunKey, "probe", "x"));
     EXPECT_EQ(autostart.enable("C:\\Horalix\\horalix.exe"), std::nullopt);
     EXPECT_EQ(RunValue(HKEY_CURRENT_USER), "C:\\Horalix\\horalix.exe");
@@ -88,8 +89,8 @@ TEST_F(Win32RegistryTest, ARefusedMachineKeyPutsTheRunValueInTheUsersAndTheNextW
 
 TEST_F(Win32RegistryTest, TheRunValueReportsTheFailureWhenNoPlaceMayBeWritten) {
   Win32Autostart autostart;
-  const RefusedRunKey machine(HKEY_LOCAL_MACHINE);
-  const RefusedRunKey user(HKEY_CURRENT_USER);
+  const RefusedKey machine(HKEY_LOCAL_MACHINE, kRunKeyPath);
+  const RefusedKey user(HKEY_CURRENT_USER, kRunKeyPath);
   EXPECT_EQ(autostart.enable("C:\\Horalix\\horalix.exe"), "Failed to set data for 'Horalix'");
   EXPECT_EQ(autostart.disable(), "Failed to set data for 'Horalix'");
 }
