@@ -31,6 +31,10 @@ struct BoxCase {
   int button;
 };
 
+void PrintTo(const BoxCase& box, std::ostream* out) {
+  *out << box.name;
+}
+
 class Win32MessageBoxTest : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(Win32MessageBoxTest, AWorkersBoxReturnsTheButtonPressed) {

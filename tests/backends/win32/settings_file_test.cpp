@@ -28,6 +28,10 @@ struct Script {
   std::string profileBytes;
 };
 
+void PrintTo(const Script& script, std::ostream* out) {
+  *out << script.name;
+}
+
 const std::string kLong(5000, 'x');
 
 const std::vector<Script> kScripts = {
