@@ -60,10 +60,9 @@ std::string DecodeValue(const std::string& raw) {
   return t;
 }
 
-// Quotes a value that the reader would otherwise change, so that it reads back as written;
-// any other value is written as it is, as the classic writer did. Line breaks cannot live
-// in a line and become blanks.
-std::string EncodeValue(std::string value) {
+}  // namespace
+
+std::string IniValueText(std::string value) {
   for (char& c : value) {
     if (c == '\r' || c == '\n') c = ' ';
   }
@@ -74,7 +73,7 @@ std::string EncodeValue(std::string value) {
   return edgeBlank || enclosed ? '"' + value + '"' : value;
 }
 
-std::optional<int> ParseInteger(const std::string& text) {
+std::optional<int> ParseIniInteger(const std::string& text) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -110,6 +109,8 @@ std::optional<int> ParseInteger(const std::string& text) {
   if (negative) bits = ~bits + 1u;
   return static_cast<int>(static_cast<std::int32_t>(bits));
 }
+
+namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -236,12 +237,12 @@ std::optional<int> IniDocument::getInteger(const std::string& section,
                                            const std::string& key) const {
   const auto text = get(section, key);
   if (!text) return std::nullopt;
-  return ParseInteger(*text);
+  return ParseIniInteger(*text);
 }
 
 void IniDocument::set(const std::string& section, const std::string& key,
                       const std::string& value) {
-  std::string line = key + "=" + EncodeValue(value);
+  std::string line = key + "=" + IniValueText(value);
   const auto span = findSection(section);
   if (!span) {
     lines_.push_back("[" + section + "]");

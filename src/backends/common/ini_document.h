@@ -41,6 +41,15 @@ class IniDocument {
   std::string lineEnd_ = "\n";
 };
 
+// The text of a value as it goes into its line: quoted where the reader would otherwise change
+// it (blanks at an edge, a pair of enclosing quotes), so that it reads back as written; any
+// other value as it is, as the classic writer did. Line breaks cannot live in a line and
+// become blanks.
+std::string IniValueText(std::string value);
+// A value's text as a signed 32-bit number: decimal, or hexadecimal after "$" or "0x" (more
+// than 32 bits of hexadecimal is no number); nothing when it is no number.
+std::optional<int> ParseIniInteger(const std::string& text);
+
 // The text converted from Windows-1251 to UTF-8.
 std::string Windows1251ToUtf8(const std::string& text);
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).

@@ -10,12 +10,10 @@ namespace win32backend {
 
 namespace {
 
-constexpr char kSettingsFileName[] = "divivar.ini";
-
-std::string BesideExecutable(const std::string& name) {
+std::string ExecutableDir() {
   const std::string path = ModulePath();
   const std::size_t slash = path.find_last_of("\\/");
-  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 }  // namespace
@@ -42,16 +40,19 @@ std::string ModulePath() {
   }
 }
 
-Win32Platform::Win32Platform() : Win32Platform(BesideExecutable(kSettingsFileName)) {}
+Win32Platform::Win32Platform() : Win32Platform(LocateSettingsFile(ExecutableDir())) {}
 
 Win32Platform::Win32Platform(std::string settingsPath)
+    : Win32Platform(SettingsLocation{settingsPath, settingsPath}) {}
+
+Win32Platform::Win32Platform(SettingsLocation settings)
     : notices_([this](UINT message, WPARAM, LPARAM, LRESULT& result) {
         if (message != WM_TIMECHANGE) return false;
         if (wallClockChanged_) wallClockChanged_();
         result = 0;
         return true;
       }),
-      settings_(std::move(settingsPath)),
+      settings_(std::move(settings)),
       ports_{*this,    timers_,   dialogs_,        windows_,  *this,      loop_,
              threads_, sound_,    programs_,       settings_, autostart_, tray_,
              dialUp_,  shutdown_, standardOutput_, shell_} {}

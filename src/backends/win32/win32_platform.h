@@ -5,10 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "backends/win32/autostart.h"
+#include "backends/win32/dialogs.h"
 #include "backends/win32/event_loop.h"
-#include "backends/win32/interim_ports.h"
 #include "backends/win32/notice_window.h"
 #include "backends/win32/peer_factory.h"
+#include "backends/win32/programs.h"
+#include "backends/win32/ras_dial_up.h"
+#include "backends/win32/settings_file.h"
+#include "backends/win32/shell.h"
+#include "backends/win32/shutdown.h"
+#include "backends/win32/sound.h"
 #include "backends/win32/threads.h"
 #include "backends/win32/timer_service.h"
 #include "backends/win32/tray.h"
@@ -20,9 +27,11 @@ namespace win32backend {
 // Made on the user-interface thread, and destroyed after the application's forms.
 class Win32Platform : public platform::Clock, public platform::Environment {
  public:
-  // The settings file "divivar.ini" beside the executable.
+  // The settings file where the executable's folder and the user's profile put it.
   Win32Platform();
+  // The settings file read from and saved to this path.
   explicit Win32Platform(std::string settingsPath);
+  explicit Win32Platform(SettingsLocation settings);
   platform::Platform& ports() { return ports_; }
   ui::PeerFactory& peers() { return peers_; }
   Win32EventLoop& loop() { return loop_; }
@@ -52,15 +61,15 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   Win32Threads threads_;
   Win32PeerFactory peers_;
   Win32Tray tray_;
-  InterimSettingsFile settings_;
-  InterimDialogs dialogs_;
-  InterimAutostart autostart_;
-  InterimSound sound_;
-  InterimPrograms programs_;
-  InterimDialUp dialUp_;
-  InterimShutdown shutdown_;
-  InterimStandardOutput standardOutput_;
-  InterimShell shell_;
+  Win32SettingsFile settings_;
+  Win32Dialogs dialogs_;
+  Win32Autostart autostart_;
+  Win32Sound sound_;
+  Win32Programs programs_;
+  RasDialUp dialUp_;
+  Win32Shutdown shutdown_;
+  Win32StandardOutput standardOutput_;
+  Win32Shell shell_;
   platform::Platform ports_;
 };
 
