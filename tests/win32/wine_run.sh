@@ -9,6 +9,13 @@
 # without an X display (DISPLAY unset) windows still work, on the null display driver.
 set -euo pipefail
 
+# Descriptors inherited from the caller (a build lock held by flock, a pipe of the test
+# runner) would stay open in the Wine server, which outlives this test: they are closed first.
+for fd in /proc/$$/fd/*; do
+  fd=${fd##*/}
+  if [[ $fd =~ ^[0-9]+$ ]] && ((fd > 2 && fd != 255)); then eval "exec $fd>&-" 2>/dev/null || true; fi
+done
+
 wine=${HORALIX_WINE:-}
 if [ -z "$wine" ]; then
   for candidate in wine /usr/lib/wine/wine64 wine64; do
@@ -63,5 +70,15 @@ export WINEARCH=win64
 [ -n "$prepare_only" ] && exit 0
 
 # One server stays up between tests, so each test does not pay for its start.
-"$wineserver" -p 30 2>/dev/null || true
-exec "$wine" "$program" "$@"
+"$wineserver" -p30 >/dev/null 2>&1 </dev/null || true
+# Wine starts its own background processes (services, the desktop's explorer) from the first
+# program that needs them, and they inherit its output. So the program writes into files, and
+# their contents are passed on once it ends: a pipe held open by those processes would keep
+# the caller waiting for an end of output that never comes.
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$wine" "$program" "$@" >"$out" 2>"$err" </dev/null || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"
