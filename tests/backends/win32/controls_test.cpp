@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/win32/control_style.h"
 #include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "ui/comctrls.h"
@@ -477,6 +478,25 @@ TEST_F(Win32ControlsTest, TheTabKeysPathIsTheWindowsOrder) {
     if (std::find(expected.begin(), expected.end(), w) != expected.end()) shown.push_back(w);
   }
   EXPECT_EQ(shown, expected);
+}
+
+TEST(Win32PicturesTest, EveryPictureIsABitmapResourceOfItsSize) {
+  struct Row {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Row& row : {Row{"options", 32, 32}, Row{"stopwatch", 32, 32}, Row{"about", 232, 65},
+                         Row{"setupbanner", 137, 345}}) {
+    SCOPED_TRACE(row.name);
+    HBITMAP picture = win32backend::PictureOf(row.name);
+    ASSERT_NE(picture, nullptr);
+    BITMAP info{};
+    GetObjectW(picture, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, row.width);
+    EXPECT_EQ(info.bmHeight, row.height);
+  }
+  EXPECT_EQ(win32backend::PictureOf("nothing"), nullptr);
 }
 
 }  // namespace
