@@ -378,12 +378,16 @@ class DrawnPeer : public ControlPeer {
     if (message == WM_PAINT) {
       PAINTSTRUCT ps{};
       HDC dc = BeginPaint(hwnd_, &ps);
-      RECT client{};
-      GetClientRect(hwnd_, &client);
-      HGDIOBJ oldFont = SelectObject(dc, FontOf(control_.Font()));
-      paint(dc, client);
-      SelectObject(dc, oldFont);
+      paintWithFont(dc);
       EndPaint(hwnd_, &ps);
+      result = 0;
+      return true;
+    }
+    // Drawing into a device context that another asks for (a print, a picture of the window).
+    if (message == WM_PRINTCLIENT) {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      if (lParam & PRF_ERASEBKGND) SendMessageW(hwnd_, WM_ERASEBKGND, wParam, 0);
+      paintWithFont(dc);
       result = 0;
       return true;
     }
@@ -392,6 +396,13 @@ class DrawnPeer : public ControlPeer {
 
  protected:
   virtual void paint(HDC, const RECT&) {}
+  void paintWithFont(HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    HGDIOBJ oldFont = SelectObject(dc, FontOf(control_.Font()));
+    paint(dc, client);
+    SelectObject(dc, oldFont);
+  }
   void apply(Prop what) override {
     ControlPeer::apply(what);
     if (what != Prop::Bounds && what != Prop::Visible && what != Prop::Enabled) {
@@ -483,7 +494,12 @@ class EditPeer final : public ControlPeer {
   void apply(Prop what) override {
     ControlPeer::apply(what);
     if (what == Prop::Caption || what == Prop::Text) {
-      if (GetText(hwnd_) != edit_.Text()) SetText(hwnd_, edit_.Text());
+      if (GetText(hwnd_) == edit_.Text()) return;
+      SetText(hwnd_, edit_.Text());
+      // A new text puts the caret after its end, as in the model; the user's edits place it
+      // afterwards through the selection.
+      const auto end = static_cast<LPARAM>(GetWindowTextLengthW(hwnd_));
+      SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(end), end);
     } else if (what == Prop::Selection) {
       showSelection();
     } else if (what == Prop::ReadOnly) {

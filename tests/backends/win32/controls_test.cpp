@@ -199,7 +199,15 @@ TEST_F(Win32ControlsTest, ModelChangesReachTheWindowsAndComeNotBackAsInput) {
       {"label caption", [](ControlsForm& f) { f.label->SetCaption("Время"); },
        [&](ControlsForm& f) { EXPECT_EQ(text(f.label), "Время"); }, 0},
       {"edit text", [](ControlsForm& f) { f.edit->SetText("12"); },
-       [&](ControlsForm& f) { EXPECT_EQ(text(f.edit), "12"); }, 1},
+       [&](ControlsForm& f) {
+         EXPECT_EQ(text(f.edit), "12");
+         // The caret after the new text, as in the model.
+         DWORD from = 0, to = 0;
+         send(f.edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+         EXPECT_EQ(from, 2u);
+         EXPECT_EQ(to, 2u);
+       },
+       1},
       {"edit selection",
        [](ControlsForm& f) {
          f.edit->SetText("abc");
@@ -367,6 +375,21 @@ TEST_F(Win32ControlsTest, UserInputReachesTheModelOnceAndTheWindowShowsTheModel)
          EXPECT_EQ(Style(f.page1) & WS_VISIBLE, 0);
        },
        0},
+      {"typing a number", [&](ControlsForm& f) { win32backend::SetText(Hwnd(f.spin), "7"); },
+       [](ControlsForm& f) { EXPECT_EQ(f.spin->Value(), 7); }},
+      {"a number out of range", [&](ControlsForm& f) { win32backend::SetText(Hwnd(f.spin), "12"); },
+       [](ControlsForm& f) {
+         EXPECT_EQ(f.spin->Value(), 10);
+         EXPECT_EQ(win32backend::GetText(Hwnd(f.spin)), "10");
+       }},
+      {"typing lines",
+       [&](ControlsForm& f) {
+         for (wchar_t c : std::wstring(L"a\rb")) send(f.memo, WM_CHAR, c);
+       },
+       [](ControlsForm& f) {
+         EXPECT_EQ(f.memo->Lines(), (std::vector<std::string>{"a", "b"}));
+       },
+       0},
       {"check box on a page", [&](ControlsForm& f) { send(f.onPage2, BM_CLICK); },
        [](ControlsForm& f) { EXPECT_TRUE(f.onPage2->Checked()); }},
   };
@@ -478,6 +501,53 @@ TEST_F(Win32ControlsTest, TheTabKeysPathIsTheWindowsOrder) {
     if (std::find(expected.begin(), expected.end(), w) != expected.end()) shown.push_back(w);
   }
   EXPECT_EQ(shown, expected);
+}
+
+// The window's picture, as it paints itself.
+COLORREF PixelOf(HWND window, int x, int y) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  const COLORREF pixel = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixel;
+}
+
+TEST_F(Win32ControlsTest, TheGaugeDrawsItsBarInTheModelsColours) {
+  f().gauge->SetForeColor(ui::clNavy);
+  f().gauge->SetBackColor(ui::clWhite);
+  f().gauge->SetShowText(false);
+  f().gauge->SetProgress(25);
+  HWND gauge = Hwnd(f().gauge);
+  RECT client{};
+  GetClientRect(gauge, &client);
+  const int y = client.bottom / 2;
+  EXPECT_EQ(PixelOf(gauge, client.right / 8, y), RGB(0, 0, 0x80));
+  EXPECT_EQ(PixelOf(gauge, client.right / 2, y), RGB(255, 255, 255));
+  f().gauge->SetProgress(100);
+  EXPECT_EQ(PixelOf(gauge, client.right - 3, y), RGB(0, 0, 0x80));
+}
+
+TEST_F(Win32ControlsTest, ATransparentPictureShowsItsParentAroundItAndAnOpaqueOneItsColour) {
+  HWND image = Hwnd(f().image);
+  form->SetColor(ui::clSilver);
+  f().image->SetTransparent(true);
+  // The corner of the picture is transparent.
+  EXPECT_EQ(PixelOf(image, 0, 0), RGB(0xC0, 0xC0, 0xC0));
+  f().image->SetColor(ui::clRed);
+  f().image->SetTransparent(false);
+  EXPECT_EQ(PixelOf(image, 0, 0), RGB(255, 0, 0));
+  // Inside the clock face the picture itself shows.
+  RECT client{};
+  GetClientRect(image, &client);
+  EXPECT_NE(PixelOf(image, client.right / 2, client.bottom / 2), RGB(255, 0, 0));
 }
 
 TEST(Win32PicturesTest, EveryPictureIsABitmapResourceOfItsSize) {
