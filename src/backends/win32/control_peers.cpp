@@ -115,9 +115,10 @@ void RegisterHolderClass() {
 class ControlPeer : public ui::Peer, public NativePeer {
  public:
   explicit ControlPeer(ui::TControl& control) : control_(control) {}
+  // A derived peer with more windows lets them go in its own destructor.
   ~ControlPeer() override {
     life_.reset();
-    destroyWindow();
+    ControlPeer::destroyWindow();
   }
   ControlPeer(const ControlPeer&) = delete;
   ControlPeer& operator=(const ControlPeer&) = delete;
@@ -1012,6 +1013,10 @@ class SpinEditPeer final : public ControlPeer {
                               0, GetParent(hwnd_), nullptr, Instance(), nullptr);
     if (arrows_) adopt(arrows_);
   }
+
+  ~SpinEditPeer() override { release(arrows_); }
+  SpinEditPeer(const SpinEditPeer&) = delete;
+  SpinEditPeer& operator=(const SpinEditPeer&) = delete;
 
   void windowGone(HWND window) override {
     if (window == arrows_) arrows_ = nullptr;
