@@ -503,6 +503,33 @@ TEST_F(Win32ControlsTest, TheTabKeysPathIsTheWindowsOrder) {
   EXPECT_EQ(shown, expected);
 }
 
+TEST_F(Win32ControlsTest, ALabelIsDrawnInItsFontsColourOnItsOwnOrItsParentsBackground) {
+  HWND label = Hwnd(f().label);
+  HDC dc = GetDC(label);
+  const auto ask = [&] {
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(label), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(dc),
+                                                             reinterpret_cast<LPARAM>(label)));
+    LOGBRUSH fill{};
+    GetObjectW(brush, sizeof(fill), &fill);
+    return fill.lbColor;
+  };
+  ui::TFont red = f().label->Font();
+  red.Color = ui::clRed;
+  f().label->SetFont(red);
+  f().group->SetColor(ui::clSilver);
+  f().label->SetColor(ui::clWhite);
+  f().label->SetTransparent(true);
+  EXPECT_EQ(ask(), RGB(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+  f().label->SetTransparent(false);
+  SetBkMode(dc, OPAQUE);
+  EXPECT_EQ(ask(), RGB(255, 255, 255));
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  ReleaseDC(label, dc);
+}
+
 // The window's picture, as it paints itself.
 COLORREF PixelOf(HWND window, int x, int y) {
   RECT client{};
