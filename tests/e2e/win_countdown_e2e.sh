@@ -71,6 +71,15 @@ if [[ $MODE == countdown ]]; then
     fail "title did not come back: '$(window_name "$WID")'"
   wait_for 3 is_at "$WID" "$HOME_POS" || fail "window came back at $(outer_pos "$WID"), not $HOME_POS"
   echo "ok: countdown of 2 s ran as the bar window and came back to its place"
+
+  # The end's message box, kept above the other windows, is answered with Enter.
+  MID=$(find_window 'Horalix MESSAGE') || true
+  [[ -n $MID ]] || fail "the countdown's end showed no message box"
+  focus_window "$MID" || fail "cannot focus the message box"
+  xdotool key Return
+  box_gone() { ! xdotool search --onlyvisible --name '^Horalix MESSAGE$' >/dev/null 2>&1; }
+  wait_for 5 box_gone || fail "the message box stayed after Enter"
+  echo "ok: the end's message box showed and Enter answered it"
 fi
 
 # Alt+F4 closes the main window through its close sequence, which writes the settings file

@@ -70,7 +70,7 @@ export WINEARCH=win64
 [ -n "$prepare_only" ] && exit 0
 
 # One server stays up between tests, so each test does not pay for its start.
-"$wineserver" -p 30 >/dev/null 2>&1 </dev/null || true
+"$wineserver" -p30 >/dev/null 2>&1 </dev/null || true
 # Wine starts its own background processes (services, the desktop's explorer) from the first
 # program that needs them, and they inherit its output. So the program writes into files, and
 # their contents are passed on once it ends: a pipe held open by those processes would keep

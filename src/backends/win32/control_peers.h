@@ -16,4 +16,8 @@ std::unique_ptr<ui::Peer> CreateControlPeer(ui::TControl& control);
 // A peer that shows the popup menu where the model asks (a MenuPeer); nullptr for none.
 std::unique_ptr<ui::Peer> CreateMenuPeer(ui::TPopupMenu& menu);
 
+// Orders the windows of the container's windowed children by the model's Tab path (the dialog
+// manager moves the focus in the windows' order); `nested` does the same inside each child.
+void ApplyTabOrder(const ui::TControl& container, bool nested);
+
 }  // namespace win32backend

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "backends/win32/control_peers.h"
 #include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/tray.h"
@@ -151,7 +152,7 @@ void Win32FormPeer::changed(ui::Prop what) {
       applyModal();
       break;
     case ui::Prop::TabOrder:
-      applyTabOrder();
+      ApplyTabOrder(form_, true);
       break;
     default:
       break;
@@ -260,19 +261,6 @@ void Win32FormPeer::applyModal() {
     SetActiveWindow(activeBeforeModal_);
   }
   activeBeforeModal_ = nullptr;
-}
-
-void Win32FormPeer::applyTabOrder() {
-  std::vector<ui::TControl*> path;
-  form_.GetTabOrderList(path);
-  // Each window goes to the bottom of its siblings in turn, so the siblings end in the
-  // path's order.
-  for (const ui::TControl* control : path) {
-    if (HWND child = HwndOf(*control)) {
-      SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    }
-  }
 }
 
 void Win32FormPeer::positionChanging(WINDOWPOS& pos) {

@@ -39,9 +39,6 @@ class Win32FormPeer final : public ui::FormPeer, public NativePeer {
   void applyTitle();
   void applyColor();
   void applyModal();
-  // Orders the control windows as the form's Tab path goes: the dialog keys follow the
-  // order of the windows among their siblings.
-  void applyTabOrder();
   template <class Event>
   void handleEvent(Event&& event);
 

@@ -1,18 +1,124 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/tray.h"
 
+#include <shellapi.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "backends/win32/text.h"
+
 namespace win32backend {
 
-Win32Tray::Win32Tray() = default;
-Win32Tray::~Win32Tray() = default;
+// The full ANSI record of the headers (Windows Vista and later) is the one filled; its first
+// fields are the 88-byte record of the first shells on 32-bit Windows, which the system still
+// takes by the smaller size.
+#if defined(_WIN64)
+static_assert(sizeof(NOTIFYICONDATAA) == 528, "the 64-bit ANSI record");
+#else
+static_assert(sizeof(NOTIFYICONDATAA) == 508, "the 32-bit ANSI record");
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the first shells' 32-bit ANSI record");
+#endif
 
-bool Win32Tray::available() {
-  return false;
+namespace {
+
+using Icon = platform::TrayIcon;
+
+HWND WindowOf(const Icon& icon) {
+  return reinterpret_cast<HWND>(icon.window);
 }
 
-void Win32Tray::addIcon(const platform::TrayIcon&) {}
+// The icons this process has in the notification area, so that their callback messages are
+// known and they come back after the taskbar restarts.
+std::vector<Icon>& Icons() {
+  static std::vector<Icon> icons;
+  return icons;
+}
 
-void Win32Tray::deleteIcon(const platform::TrayIcon&) {}
+// The tray whose handler hears the icons' messages.
+Win32Tray*& ActiveTray() {
+  static Win32Tray* tray = nullptr;
+  return tray;
+}
+
+UINT TaskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+  return message;
+}
+
+HICON ApplicationIcon() {
+  static const HICON icon = [] {
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    auto* own = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                              IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    return own ? own : LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+  }();
+  return icon;
+}
+
+auto Find(const Icon& icon) {
+  return std::find_if(Icons().begin(), Icons().end(),
+                      [&](const Icon& i) { return i.window == icon.window && i.id == icon.id; });
+}
+
+// Shell_NotifyIconA with the record as the program fills it; the wide record where the ANSI
+// code page has no place for a character of the tip.
+bool NotifyIcon(DWORD action, const Icon& icon) {
+  if (auto record = TrayRecordA(icon)) return Shell_NotifyIconA(action, &*record) != FALSE;
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(NOTIFYICONDATAW);
+  data.hWnd = WindowOf(icon);
+  data.uID = icon.id;
+  data.uFlags = icon.flags;
+  data.uCallbackMessage = icon.callbackMessage;
+  data.hIcon = ApplicationIcon();
+  lstrcpynW(data.szTip, ToWide(icon.tip).c_str(), static_cast<int>(std::size(data.szTip)));
+  return Shell_NotifyIconW(action, &data) != FALSE;
+}
+
+}  // namespace
+
+std::optional<NOTIFYICONDATAA> TrayRecordA(const platform::TrayIcon& icon) {
+  const auto ansi = ToAnsi(icon.tip);
+  if (!ansi) return std::nullopt;
+  NOTIFYICONDATAA data{};
+  data.cbSize = sizeof(NOTIFYICONDATAA);
+  data.hWnd = reinterpret_cast<HWND>(icon.window);
+  data.uID = icon.id;
+  data.uFlags = icon.flags;
+  data.uCallbackMessage = icon.callbackMessage;
+  data.hIcon = ApplicationIcon();
+  lstrcpynA(data.szTip, ansi->c_str(), static_cast<int>(sizeof(data.szTip)));
+  return data;
+}
+
+Win32Tray::Win32Tray() {
+  ActiveTray() = this;
+  TaskbarCreatedMessage();
+}
+
+Win32Tray::~Win32Tray() {
+  if (ActiveTray() == this) ActiveTray() = nullptr;
+}
+
+bool Win32Tray::available() {
+  return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr;
+}
+
+void Win32Tray::addIcon(const platform::TrayIcon& icon) {
+  if (Find(icon) != Icons().end()) return;
+  // Without a notification area now the icon is remembered all the same, and comes when the
+  // taskbar does.
+  NotifyIcon(NIM_ADD, icon);
+  Icons().push_back(icon);
+}
+
+void Win32Tray::deleteIcon(const platform::TrayIcon& icon) {
+  NotifyIcon(NIM_DELETE, icon);
+  const auto found = Find(icon);
+  if (found != Icons().end()) Icons().erase(found);
+}
 
 void Win32Tray::setMessageHandler(MessageHandler handler) {
   handler_ = std::move(handler);
@@ -24,7 +130,26 @@ platform::Point Win32Tray::cursorPos() {
   return {p.x, p.y};
 }
 
-bool DeliverTrayMessage(HWND, UINT, WPARAM, LPARAM) {
+void Win32Tray::deliver(UINT message, LPARAM lParam) {
+  if (handler_) handler_(message, static_cast<std::intptr_t>(lParam));
+}
+
+bool DeliverTrayMessage(HWND window, UINT message, WPARAM, LPARAM lParam) {
+  if (message == TaskbarCreatedMessage()) {
+    // A new taskbar has an empty notification area: this window's icons go back into it.
+    for (const Icon& icon : Icons()) {
+      if (WindowOf(icon) == window) NotifyIcon(NIM_ADD, icon);
+    }
+    return false;
+  }
+  for (const Icon& icon : Icons()) {
+    if (WindowOf(icon) != window || !(icon.flags & NIF_MESSAGE) ||
+        icon.callbackMessage != message) {
+      continue;
+    }
+    if (Win32Tray* tray = ActiveTray()) tray->deliver(message, lParam);
+    return true;
+  }
   return false;
 }
 
