@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <vector>
 
@@ -11,19 +12,21 @@
 
 namespace win32backend {
 
-// The full ANSI record of the headers (Windows Vista and later) is the one filled; its first
-// fields are the 88-byte record of the first shells on 32-bit Windows, which the system still
-// takes by the smaller size.
-#if defined(_WIN64)
-static_assert(sizeof(NOTIFYICONDATAA) == 528, "the 64-bit ANSI record");
-#else
-static_assert(sizeof(NOTIFYICONDATAA) == 508, "the 32-bit ANSI record");
-static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the first shells' 32-bit ANSI record");
+// The icon is described by the first shells' ANSI record: its size comes from the headers'
+// macro (88 bytes on 32-bit Windows), its tip field holds 64 bytes, and every system since
+// takes it by that size.
+static_assert(NOTIFYICONDATAA_V1_SIZE == offsetof(NOTIFYICONDATAA, szTip) + 64,
+              "the first shells' record ends after its 64-byte tip");
+#if !defined(_WIN64)
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the 32-bit ANSI record of the first shells");
 #endif
 
 namespace {
 
 using Icon = platform::TrayIcon;
+
+// The tip field of the first shells' record, its terminating zero included.
+constexpr int kTipLength = 64;
 
 HWND WindowOf(const Icon& icon) {
   return reinterpret_cast<HWND>(icon.window);
@@ -67,13 +70,13 @@ auto Find(const Icon& icon) {
 bool NotifyIcon(DWORD action, const Icon& icon) {
   if (auto record = TrayRecordA(icon)) return Shell_NotifyIconA(action, &*record) != FALSE;
   NOTIFYICONDATAW data{};
-  data.cbSize = sizeof(NOTIFYICONDATAW);
+  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
   data.hWnd = WindowOf(icon);
   data.uID = icon.id;
   data.uFlags = icon.flags;
   data.uCallbackMessage = icon.callbackMessage;
   data.hIcon = ApplicationIcon();
-  lstrcpynW(data.szTip, ToWide(icon.tip).c_str(), static_cast<int>(std::size(data.szTip)));
+  lstrcpynW(data.szTip, ToWide(icon.tip).c_str(), kTipLength);
   return Shell_NotifyIconW(action, &data) != FALSE;
 }
 
@@ -83,13 +86,13 @@ std::optional<NOTIFYICONDATAA> TrayRecordA(const platform::TrayIcon& icon) {
   const auto ansi = ToAnsi(icon.tip);
   if (!ansi) return std::nullopt;
   NOTIFYICONDATAA data{};
-  data.cbSize = sizeof(NOTIFYICONDATAA);
+  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
   data.hWnd = reinterpret_cast<HWND>(icon.window);
   data.uID = icon.id;
   data.uFlags = icon.flags;
   data.uCallbackMessage = icon.callbackMessage;
   data.hIcon = ApplicationIcon();
-  lstrcpynA(data.szTip, ansi->c_str(), static_cast<int>(sizeof(data.szTip)));
+  lstrcpynA(data.szTip, ansi->c_str(), kTipLength);
   return data;
 }
 

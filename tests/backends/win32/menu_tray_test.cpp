@@ -94,13 +94,17 @@ class Win32TrayTest : public win32test::Win32FormTest<MenuForm> {
 TEST_F(Win32TrayTest, TheRecordIsTheAnsiOneWithTheIconsFields) {
   const auto record = win32backend::TrayRecordA(Record());
   ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->cbSize, sizeof(NOTIFYICONDATAA));
+  EXPECT_EQ(record->cbSize, NOTIFYICONDATAA_V1_SIZE);
   EXPECT_EQ(record->hWnd, reinterpret_cast<HWND>(form->Handle()));
   EXPECT_EQ(record->uID, 1u);
   EXPECT_EQ(record->uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
   EXPECT_EQ(record->uCallbackMessage, 1124u);
   EXPECT_NE(record->hIcon, nullptr);
   EXPECT_STREQ(record->szTip, "Alarm time:7:30:00PM");
+  // The record's tip field holds 63 characters and the zero.
+  platform::TrayIcon longTip = Record();
+  longTip.tip = std::string(100, 'x');
+  EXPECT_EQ(std::string(win32backend::TrayRecordA(longTip)->szTip), std::string(63, 'x'));
   // A tip the ANSI code page cannot hold goes through the wide record.
   platform::TrayIcon other = Record();
   other.tip = "\xE2\x8C\x9A";  // a watch
