@@ -5,10 +5,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
-#include "backends/common/timer_queue.h"
+#include "backends/common/loop_timers.h"
 #include "platform/timers.h"
 
 class QSocketNotifier;
@@ -31,16 +30,13 @@ class TimerfdTimerService : public platform::TimerService {
   void stopTimer(platform::TimerId id) override;
 
  private:
-  struct Timer;
-  void deliver(const std::shared_ptr<Timer>& timer);
   void onExpired();
   // Points the timerfd at the queue's earliest deadline, or disarms it.
   void arm();
 
   int fd_ = -1;
   std::unique_ptr<QSocketNotifier> notifier_;
-  backends::TimerQueue queue_;
-  std::map<platform::TimerId, std::shared_ptr<Timer>> timers_;
+  backends::LoopTimers timers_{BootTimeMs, [this] { arm(); }};
 };
 
 }  // namespace qtbackend

@@ -42,14 +42,6 @@ std::int64_t SteadyNowMs() {
   return c / frequency * 1000 + c % frequency * 1000 / frequency;
 }
 
-struct Win32TimerService::Timer {
-  std::function<void()> onTick;
-  platform::MissedTicks missed = platform::MissedTicks::EachInOrder;
-  bool running = false;   // its handler is on the stack
-  unsigned deferred = 0;  // ticks that fell due while it ran
-  bool stopped = false;
-};
-
 Win32TimerService::Win32TimerService(Now now)
     : now_(std::move(now)),
       window_([this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -73,23 +65,11 @@ Win32TimerService::~Win32TimerService() {
 platform::TimerId Win32TimerService::startTimer(std::uint32_t intervalMs,
                                                 platform::MissedTicks missed,
                                                 std::function<void()> onTick) {
-  auto timer = std::make_shared<Timer>();
-  timer->onTick = std::move(onTick);
-  timer->missed = missed;
-  const platform::TimerId id =
-      queue_.start(now_(), intervalMs, missed, [this, timer] { deliver(timer); });
-  timers_.emplace(id, timer);
-  rearm();
-  return id;
+  return timers_.start(intervalMs, missed, std::move(onTick));
 }
 
 void Win32TimerService::stopTimer(platform::TimerId id) {
-  queue_.stop(id);
-  if (auto it = timers_.find(id); it != timers_.end()) {
-    it->second->stopped = true;
-    timers_.erase(it);
-  }
-  rearm();
+  timers_.stop(id);
 }
 
 bool Win32TimerService::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -98,54 +78,23 @@ bool Win32TimerService::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& 
       std::lock_guard lock(mutex_);
       wakePosted_ = false;
     }
-    fireDue();
+    timers_.fireDue();
     return true;
   }
   // After a sleep the thread's wait may still run for the time it had left before: the
   // ticks that fell due while the machine slept come now.
   if (message == WM_POWERBROADCAST && wParam == PBT_APMRESUMEAUTOMATIC) {
-    fireDue();
+    timers_.fireDue();
     result = TRUE;
     return true;
   }
   return false;
 }
 
-void Win32TimerService::deliver(const std::shared_ptr<Timer>& timer) {
-  // A handler may open a modal box, whose loop keeps dispatching the wake-ups: the other
-  // timers go on ticking there. The timer whose handler waits does not run twice at once;
-  // its ticks that fall due meanwhile follow in order when the handler returns, or as one
-  // tick for a timer that takes one for all it missed.
-  if (timer->running) {
-    if (timer->missed == platform::MissedTicks::OneForAll) {
-      timer->deferred = 1;
-    } else {
-      ++timer->deferred;
-    }
-    return;
-  }
-  rearm();
-  timer->running = true;
-  struct Done {
-    Timer& timer;
-    ~Done() { timer.running = false; }
-  } done{*timer};
-  timer->onTick();
-  while (timer->deferred > 0 && !timer->stopped) {
-    --timer->deferred;
-    timer->onTick();
-  }
-}
-
-void Win32TimerService::fireDue() {
-  queue_.fireDue(now_());
-  rearm();
-}
-
 void Win32TimerService::rearm() {
   {
     std::lock_guard lock(mutex_);
-    deadline_ = queue_.nextDue();
+    deadline_ = timers_.nextDue();
   }
   SetEvent(changed_);
 }

@@ -8,13 +8,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include "backends/common/timer_queue.h"
+#include "backends/common/loop_timers.h"
 #include "backends/win32/notice_window.h"
 #include "platform/timers.h"
 
@@ -43,17 +42,13 @@ class Win32TimerService : public platform::TimerService {
   HWND window() const { return window_.hwnd(); }
 
  private:
-  struct Timer;
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-  void deliver(const std::shared_ptr<Timer>& timer);
-  // Runs every tick due now, then hands the next deadline to the waiting thread.
-  void fireDue();
+  // Hands the next deadline to the waiting thread.
   void rearm();
   void waitForDeadlines();
 
   Now now_;
-  backends::TimerQueue queue_;
-  std::map<platform::TimerId, std::shared_ptr<Timer>> timers_;
+  backends::LoopTimers timers_{now_, [this] { rearm(); }};
   NoticeWindow window_;
 
   // Shared with the timer thread.
