@@ -3,10 +3,13 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "backends/qt/display_path.h"
 #include "backends/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  const bool displayPathChosen = qtbackend::ChooseDisplayPath(argc, argv);
   QApplication application(argc, argv);
+  if (displayPathChosen) qtbackend::ForgetDisplayPath();
   qtbackend::QtPlatform platform;
   return app::RunProgram(platform.ports(), platform.peers());
 }
