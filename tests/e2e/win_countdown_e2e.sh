@@ -17,11 +17,7 @@ MODE=${4:-window}
 source "$(dirname "$0")/x_session.sh"
 # Every process of the prefix ends with the run, and none from an earlier run (whose desktop
 # process would still show windows on that run's display) is there at the start.
-end_prefix() {
-  local server
-  server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-  WINEPREFIX=$HORALIX_WINE_ROOT/prefix "$server" -k 2>/dev/null || true
-}
+end_prefix() { "$WINE_RUN" --end; }
 end_prefix
 trap 'end_prefix; cleanup' EXIT
 # No window manager: Wine draws the frames of its windows itself (its windows are unmanaged).

@@ -3,6 +3,7 @@
 # Runs a Windows test executable under Wine in the build's own prefix, never the user's:
 #   wine_run.sh PROGRAM.exe [ARGS...]
 #   wine_run.sh --prepare FOLDER      only makes the prefix in FOLDER/wine
+#   wine_run.sh --end FOLDER          ends every process of the prefix in FOLDER/wine
 # HORALIX_WINE_ROOT (default: the build folder above the program) holds the prefix and a home
 # folder. The prefix is made on first use, under a lock so parallel tests share one, with Wine's
 # desktop integration off and its windows unmanaged (no frames of the X window manager's);
@@ -30,9 +31,13 @@ command -v "$wineserver" >/dev/null || wineserver=wineserver
 program=$1
 shift
 prepare_only=
-if [ "$program" = --prepare ]; then
+if [ "$program" = --prepare ] || [ "$program" = --end ]; then
   prepare_only=1
   HORALIX_WINE_ROOT=${HORALIX_WINE_ROOT:-$(realpath -m "$1")/wine}
+fi
+if [ "$program" = --end ]; then
+  WINEPREFIX=$HORALIX_WINE_ROOT/prefix "$wineserver" -k 2>/dev/null || true
+  exit 0
 fi
 root=${HORALIX_WINE_ROOT:-}
 if [ -z "$root" ]; then

@@ -9,15 +9,23 @@
 
 namespace win32backend {
 
+namespace {
+
+constexpr ui::TColor kSystemColor = 0xFF000000u;
+
+int SystemColorIndex(ui::TColor color) {
+  return static_cast<int>(color & 0xFFu);
+}
+
+}  // namespace
+
 COLORREF ColorRefOf(ui::TColor color) {
-  if (color == ui::clBtnFace) return GetSysColor(COLOR_BTNFACE);
-  if (color == ui::clWindow) return GetSysColor(COLOR_WINDOW);
+  if (color & kSystemColor) return GetSysColor(SystemColorIndex(color));
   return static_cast<COLORREF>(color & 0xFFFFFF);
 }
 
 HBRUSH BrushOf(ui::TColor color) {
-  if (color == ui::clBtnFace) return GetSysColorBrush(COLOR_BTNFACE);
-  if (color == ui::clWindow) return GetSysColorBrush(COLOR_WINDOW);
+  if (color & kSystemColor) return GetSysColorBrush(SystemColorIndex(color));
   static std::map<ui::TColor, HBRUSH> brushes;
   HBRUSH& brush = brushes[color];
   if (!brush) brush = CreateSolidBrush(ColorRefOf(color));

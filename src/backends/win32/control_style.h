@@ -10,7 +10,8 @@
 
 namespace win32backend {
 
-// The model's colours are 0x00BBGGRR, as COLORREF; the two system colours follow the system.
+// The model's colours are 0x00BBGGRR, as COLORREF; a system colour (high byte set, the
+// system's colour index in the low byte) follows the system.
 COLORREF ColorRefOf(ui::TColor color);
 // A solid brush of the colour, kept for the life of the program.
 HBRUSH BrushOf(ui::TColor color);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backends/win32/control_peers.h"
+#include "backends/win32/control_style.h"
 #include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/tray.h"
@@ -73,12 +74,6 @@ std::vector<HWND> FormWindows() {
   return windows;
 }
 
-COLORREF ToColorRef(ui::TColor color) {
-  // The class library's system colours carry the high byte and the system's colour index.
-  if (color & 0xFF000000u) return GetSysColor(static_cast<int>(color & 0xFFu));
-  return static_cast<COLORREF>(color);
-}
-
 void CloseMainForm() {
   for (HWND window : FormWindows()) {
     if (Win32FormPeer* peer = FormPeerOf(window)) {
@@ -105,7 +100,6 @@ Win32FormPeer::Win32FormPeer(ui::TForm& form) : form_(form) {
   if (!window_) throw std::runtime_error("CreateWindowExW(HoralixForm) failed");
   AttachPeer(window_, this);
   applyTitle();
-  applyColor();
   changed(ui::Prop::Enabled);
   applyVisible();
 }
@@ -119,7 +113,6 @@ Win32FormPeer::~Win32FormPeer() {
     }
   }
   DestroyWindow(window_);
-  if (background_) DeleteObject(background_);
 }
 
 platform::WindowHandle Win32FormPeer::handle() const {
@@ -146,7 +139,8 @@ void Win32FormPeer::changed(ui::Prop what) {
       applyStyle();
       break;
     case ui::Prop::Font:
-      applyColor();
+      // The form's colour comes with its font: the background is painted afresh.
+      InvalidateRect(window_, nullptr, TRUE);
       break;
     case ui::Prop::Modal:
       applyModal();
@@ -229,15 +223,6 @@ void Win32FormPeer::applyTitle() {
   const ui::TApplication& app = form_.Application();
   const bool isMain = app.MainForm() == &form_;
   SetText(window_, isMain && !app.Title().empty() ? app.Title() : form_.Caption());
-}
-
-void Win32FormPeer::applyColor() {
-  const COLORREF color = ToColorRef(form_.Color());
-  if (background_ && color == backgroundColor_) return;
-  if (background_) DeleteObject(background_);
-  background_ = CreateSolidBrush(color);
-  backgroundColor_ = color;
-  InvalidateRect(window_, nullptr, TRUE);
 }
 
 void Win32FormPeer::applyModal() {
@@ -362,7 +347,7 @@ LRESULT Win32FormPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: {
       RECT client{};
       GetClientRect(window_, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, BrushOf(form_.Color()));
       return 1;
     }
     case WM_CTLCOLORSTATIC:
@@ -370,8 +355,8 @@ LRESULT Win32FormPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORDLG: {
       // A control that does not colour itself takes the form's background.
       auto* dc = reinterpret_cast<HDC>(wParam);
-      SetBkColor(dc, backgroundColor_);
-      return reinterpret_cast<LRESULT>(background_);
+      SetBkColor(dc, ColorRefOf(form_.Color()));
+      return reinterpret_cast<LRESULT>(BrushOf(form_.Color()));
     }
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {

@@ -37,7 +37,6 @@ class Win32FormPeer final : public ui::FormPeer, public NativePeer {
   void applyStyle();
   void applyVisible();
   void applyTitle();
-  void applyColor();
   void applyModal();
   template <class Event>
   void handleEvent(Event&& event);
@@ -50,8 +49,6 @@ class Win32FormPeer final : public ui::FormPeer, public NativePeer {
   bool paintPosted_ = false;
   // The control that had the focus when the window was last deactivated.
   HWND focus_ = nullptr;
-  HBRUSH background_ = nullptr;
-  COLORREF backgroundColor_ = 0;
   // While the form is modal: the form windows it disabled, and the window active before.
   std::vector<HWND> disabledByModal_;
   HWND activeBeforeModal_ = nullptr;
@@ -61,8 +58,6 @@ class Win32FormPeer final : public ui::FormPeer, public NativePeer {
 bool IsFormWindow(HWND window);
 // The form windows of the calling thread.
 std::vector<HWND> FormWindows();
-// The colour a model colour stands for, system colours resolved.
-COLORREF ToColorRef(ui::TColor color);
 
 // Closes the application's main form through the model, as its close box would: the close
 // sequence runs and may refuse. Without any form window, the message loop quits.

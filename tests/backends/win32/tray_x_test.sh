@@ -10,13 +10,7 @@ work=$(mktemp -d)
 xvfb_pid=
 export HORALIX_WINE_ROOT=$build/wine-x
 cleanup() {
-  local server
-  for server in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wineserver; do
-    if command -v "$server" >/dev/null; then
-      WINEPREFIX=$HORALIX_WINE_ROOT/prefix "$server" -k 2>/dev/null || true
-      break
-    fi
-  done
+  "$wine_run" --end
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
