@@ -40,8 +40,10 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 # Starts the display, the bus and the window manager ("none" or "openbox").
 start_session() {
   WM=$1
-  # The X server picks a free display itself and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  # The X server picks a free display itself and writes its number to fd 3. It never resets
+  # when its last client leaves: without a window manager, a program that starts another and
+  # ends (the setup wizard) would otherwise leave the new one knocking at a resetting server.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
   wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
