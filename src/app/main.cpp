@@ -213,7 +213,10 @@ void Tmainform::ConnectHandlers() {
   timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
   auto& lang = *languages;
   optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
-  lang.OnLanguageChanged = [this] { stopWatch->WindowsTimeProc(); };
+  lang.OnLanguageChanged = [this] {
+    stopWatch->WindowsTimeProc();
+    ExplainWindowLimits();
+  };
   auto& page = *eventsPage;
   events1chk->OnClick = [&page](ui::TObject* s) { page.events1chkClick(s); };
   events2chk->OnClick = [&page](ui::TObject* s) { page.events2chkClick(s); };
@@ -258,6 +261,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   timer2->SetEnabled(false);
   modes->ModeCheck();
   languages->CheckLang();
+  ExplainWindowLimits();
   timerstopbtn->Hide();
   progressbar->Hide();
   alarmClock->Time24hours();
@@ -270,6 +274,11 @@ void Tmainform::FormCreate(ui::TObject*) {
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();
   alarmTray->FirstPaintPending = true;
+}
+
+void Tmainform::ExplainWindowLimits() {
+  const settings::LanguageStrings& texts = languages->Strings();
+  modes->ExplainWindowLimits(texts.PlacementHint, texts.TranslucencyHint);
 }
 
 void Tmainform::timer4Timer(ui::TObject*) {

@@ -51,6 +51,9 @@ class Tmainform final : public ui::TForm, public MainComponents {
  private:
   void CreateSubsystems();
   void ConnectHandlers();
+  // Tells, in the current language, why bar options that the desktop does not let apply are
+  // disabled.
+  void ExplainWindowLimits();
 };
 
 // The one main window while it exists.

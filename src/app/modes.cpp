@@ -12,13 +12,16 @@ constexpr int kStopWatchMode = 2;
 constexpr int kClosedHeight = 147;
 constexpr int kOpenHeight = 450;
 constexpr int kSnapDistance = 12;
+// The scale labels under the transparency track bar: Label1 and Label9 to Label12.
+constexpr std::array<std::size_t, 5> kTransparencyScale = {0, 8, 9, 10, 11};
 }  // namespace
 
 Modes::Modes(const Controls& controls, std::function<void()> SpecProc01Proc,
              std::function<void()> WindowsTimeProc)
     : c_(controls),
       specProc01Proc_(std::move(SpecProc01Proc)),
-      windowsTimeProc_(std::move(WindowsTimeProc)) {}
+      windowsTimeProc_(std::move(WindowsTimeProc)),
+      abilities_(c_.window->Application().Platform().windows.abilities()) {}
 
 void Modes::ModeCheck() {
   // Each test reads the mode afresh; a mode that is none of the three leaves the group box
@@ -86,6 +89,28 @@ void Modes::CheckOptionsMode() {
   if (c_.timerlist->ItemIndex() == kCountdownMode) ApplyRow(true, true, true, true, false);
   if (c_.timerlist->ItemIndex() == kAlarmClockMode) ApplyRow(true, false, false, false, true);
   if (c_.timerlist->ItemIndex() == kStopWatchMode) ApplyRow(false, false, true, false, false);
+  DisableWhatCannotApply();
+}
+
+void Modes::DisableWhatCannotApply() {
+  if (!abilities_.place) {
+    c_.options1chk->SetEnabled(false);
+    c_.options2chk->SetEnabled(false);
+  }
+  if (!abilities_.translucent) {
+    c_.options2trk->SetEnabled(false);
+    for (std::size_t i : kTransparencyScale) c_.scaleLabels[i]->SetEnabled(false);
+  }
+}
+
+void Modes::ExplainWindowLimits(const std::string& placementHint,
+                                const std::string& translucencyHint) {
+  if (!abilities_.place) {
+    c_.options1chk->SetHint(placementHint);
+    c_.options2chk->SetHint(placementHint);
+  }
+  if (!abilities_.translucent) c_.options2trk->SetHint(translucencyHint);
+  DisableWhatCannotApply();
 }
 
 void Modes::EdgeSnapProc(ui::TWindowPos& Message) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "platform/window_manager.h"
 #include "ui/comctrls.h"
@@ -52,6 +53,10 @@ class Modes {
   void optionsbtnClick(ui::TObject* Sender);
   void ShowOptions();
   void CheckOptionsMode();
+  // Where the desktop does not let the program place its windows or make them see-through,
+  // the bar options that cannot apply are disabled, with a hint that tells why, in every
+  // mode. Called again with the texts of a new language.
+  void ExplainWindowLimits(const std::string& placementHint, const std::string& translucencyHint);
   // The window is about to take a place and size: a place within the snap distance of an
   // edge of the work area goes onto that edge, and once snapped the window stays inside.
   void EdgeSnapProc(ui::TWindowPos& Message);
@@ -61,10 +66,13 @@ class Modes {
   // Enables or disables the panel's controls of one row of the mode table.
   void ApplyRow(bool finishActions, bool viewOptions, bool startAtOnce, bool scaleLabels,
                 bool alarmPriority);
+  // Disables the bar options that the desktop does not let apply.
+  void DisableWhatCannotApply();
 
   Controls c_;
   std::function<void()> specProc01Proc_;
   std::function<void()> windowsTimeProc_;
+  platform::WindowAbilities abilities_;
 };
 
 }  // namespace app

@@ -26,6 +26,16 @@ struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
 };
 
+// What the desktop lets a program do with its top-level windows. A Wayland compositor places
+// every window itself and keeps none above the others on request; it may also ignore a
+// window's constant opacity.
+struct WindowAbilities {
+  // The program chooses where its windows stand and can keep one on top of the others.
+  bool place = true;
+  // A window can be made see-through as a whole.
+  bool translucent = true;
+};
+
 class WindowManager {
  public:
   virtual ~WindowManager() = default;
@@ -44,6 +54,7 @@ class WindowManager {
   virtual FrameSize frameSize(bool framed) = 0;
   // Raises a shown window above the others and gives it the keyboard.
   virtual void setForegroundWindow(WindowHandle window) = 0;
+  virtual WindowAbilities abilities() = 0;
 };
 
 }  // namespace platform

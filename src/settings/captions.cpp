@@ -61,4 +61,14 @@ const std::array<Step, kStepCount> kCaptionTable = {{
      "Подсказка: Здесь можно настроить внешний вид полосы прогресса таймера"},
 }};
 
+const std::array<Step, 2> kWindowLimitTexts = {{
+    {"PlacementHint",
+     "The Wayland desktop places every window itself, so the bar cannot be moved to the "
+     "corner or kept above other windows.",
+     "Рабочий стол Wayland сам размещает все окна, поэтому полосу нельзя поставить в угол "
+     "или держать поверх других окон."},
+    {"TranslucencyHint", "The bar cannot be made see-through on this Wayland desktop.",
+     "На этом рабочем столе Wayland полосу нельзя сделать прозрачной."},
+}};
+
 }  // namespace captions

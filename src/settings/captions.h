@@ -25,4 +25,8 @@ inline constexpr const char* kWindowCaption = "mainform.Caption";
 
 extern const std::array<Step, kStepCount> kCaptionTable;
 
+// Why bar options are disabled where the desktop does not let them apply; they name no
+// control, only texts of the current language.
+extern const std::array<Step, 2> kWindowLimitTexts;
+
 }  // namespace captions

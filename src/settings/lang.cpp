@@ -18,8 +18,14 @@ void Languages::ApplyTable(int language) {
       {"HourSuffix", &LanguageStrings::HourSuffix},
       {"MinuteSuffix", &LanguageStrings::MinuteSuffix},
       {"SecondSuffix", &LanguageStrings::SecondSuffix},
+      {"PlacementHint", &LanguageStrings::PlacementHint},
+      {"TranslucencyHint", &LanguageStrings::TranslucencyHint},
   };
   ui::TForm& window = *c_.window;
+  for (const captions::Step& step : captions::kWindowLimitTexts) {
+    strings_.*(unitStrings.at(step.target)) =
+        language == captions::kEnglish ? step.english : step.russian;
+  }
   for (const captions::Step& step : captions::kCaptionTable) {
     const std::string target = step.target;
     const char* text = language == captions::kEnglish ? step.english : step.russian;

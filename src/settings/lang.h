@@ -20,6 +20,9 @@ struct LanguageStrings {
   std::string HourSuffix;
   std::string MinuteSuffix;
   std::string SecondSuffix;
+  // Why the bar options are disabled on a desktop that does not let them apply.
+  std::string PlacementHint;
+  std::string TranslucencyHint;
 };
 
 class Languages {

@@ -29,7 +29,11 @@ constexpr const char* kDefaultAlarmMinute = "00";
 }  // namespace
 
 SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& file)
-    : c_(controls), file_(file) {
+    : c_(controls),
+      file_(file),
+      placesWindow_(controls.window->Application().Platform().windows.abilities().place),
+      keptLeft_(controls.window->Left()),
+      keptTop_(controls.window->Top()) {
   auto list = [](const char* name, ui::TComboBox* box) {
     return Key{kIntegers,
                name,
@@ -70,10 +74,20 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
   ui::TComboBox* languages = c_.optionslnglist;
   ui::TSpinEdit* beeps = c_.events1spe;
   keys_ = {
-      {kIntegers, "hh00ffx0", Kind::Integer, [window] { return window->Left(); },
-       [window](int v) { window->SetLeft(v); }, nullptr, nullptr},
-      {kIntegers, "hh00ffx1", Kind::Integer, [window] { return window->Top(); },
-       [window](int v) { window->SetTop(v); }, nullptr, nullptr},
+      {kIntegers, "hh00ffx0", Kind::Integer,
+       [this, window] { return placesWindow_ ? window->Left() : keptLeft_; },
+       [this, window](int v) {
+         keptLeft_ = v;
+         window->SetLeft(v);
+       },
+       nullptr, nullptr},
+      {kIntegers, "hh00ffx1", Kind::Integer,
+       [this, window] { return placesWindow_ ? window->Top() : keptTop_; },
+       [this, window](int v) {
+         keptTop_ = v;
+         window->SetTop(v);
+       },
+       nullptr, nullptr},
       list("hh00ffx2", c_.timertimelist),
       // A language that is not in the list is saved as English, the language it shows.
       {kIntegers, "hh00ffx3", Kind::Integer,

@@ -60,7 +60,8 @@ class SettingsFile {
   // it: the first such error is shown once the load is done.
   void ReadINI();
   // Writes every control, then the release section, as one replacement of the file. A file
-  // that cannot be written raises "Unable to write to <path>".
+  // that cannot be written raises "Unable to write to <path>". On a desktop that places the
+  // windows itself, the window's place is written as it was loaded.
   void SaveInINI();
   // Sets the finish actions, the bar's options, the durations and the alarm back to their
   // defaults; the mode, the language, the alarm-set flag and the window's place stay.
@@ -85,6 +86,11 @@ class SettingsFile {
   platform::SettingsFile& file_;
   // In the order of loading and saving.
   std::vector<Key> keys_;
+  // Where the desktop places the windows itself, the window's place is none the program
+  // chose: the place that was loaded is saved again as it was.
+  bool placesWindow_;
+  int keptLeft_;
+  int keptTop_;
 };
 
 }  // namespace settings

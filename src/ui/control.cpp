@@ -142,6 +142,12 @@ void TControl::SetCursor(TCursor c) {
   Notify(Prop::Cursor);
 }
 
+void TControl::SetHint(const std::string& v) {
+  if (v == hint_) return;
+  hint_ = v;
+  Notify(Prop::Hint);
+}
+
 void TControl::MouseEnter() {
   if (OnMouseEnter) OnMouseEnter(this);
 }

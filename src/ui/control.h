@@ -133,6 +133,10 @@ class TControl : public TComponent {
   void SetColor(TColor c);
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor c);
+  // A help text that shows while the mouse pointer rests on the control, also when the
+  // control is disabled, so it can tell why; empty shows none.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& v);
   // Whether the Tab key stops at the control; one that is not a tab stop takes the focus
   // only by a click.
   bool TabStop() const { return tabStop_; }
@@ -186,6 +190,7 @@ class TControl : public TComponent {
   TFont font_;
   TColor color_ = clBtnFace;
   TCursor cursor_ = TCursor::crDefault;
+  std::string hint_;
   bool tabStop_ = true;
 };
 

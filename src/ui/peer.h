@@ -48,6 +48,8 @@ enum class Prop {
   Modal,
   // Which scroll bars a memo shows.
   ScrollBars,
+  // The help text shown while the mouse pointer rests on the control.
+  Hint,
   // The Tab key's path through the form changed; on a form: the peers of its controls exist.
   TabOrder,
 };

@@ -3,6 +3,9 @@
 // to the edges of the work area.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fixture.h"
 
 namespace {
@@ -156,6 +159,38 @@ TEST_F(ModesTest, TheProgramsOwnMovesSnapToTheWorkArea) {
   sim.area = {0, 0, 1024, 400};
   form->SetLeft(300);
   EXPECT_EQ(form->Top(), 400 - 450) << "taller than the work area: bottom on its bottom";
+}
+
+// On a desktop that neither lets the program place its windows nor make them see-through,
+// the corner, on-top and transparency options are off in every mode and tell why in the
+// current language; the other bar options work as before.
+TEST_F(ModesTest, OptionsTheDesktopDoesNotLetApplyAreOffAndSayWhy) {
+  EXPECT_EQ(form->options1chk->Hint(), "") << "a desktop that lets them apply explains nothing";
+  sim.windowAbilities = {.place = false, .translucent = false};
+  ui::TApplication second(sim.ports(), sim.peers());
+  auto* f = second.CreateForm<Tmainform>();
+  const std::string placement = f->languages->Strings().PlacementHint;
+  ASSERT_NE(placement.find("Wayland"), std::string::npos) << placement;
+  const std::vector<ui::TControl*> off = {f->options1chk, f->options2chk, f->options2trk,
+                                          f->Label1,      f->Label9,      f->Label12};
+  const std::vector<ui::TControl*> on = {f->options3chk, f->options1trk, f->Label2, f->Label7};
+  for (int mode : {0, 1, 2, 0}) {
+    SCOPED_TRACE(mode);
+    SelectMode(second, *f, mode);
+    second.HandleEvent([f] { f->optionsbtn->Click(); });
+    for (ui::TControl* c : off) EXPECT_FALSE(c->Enabled()) << c->Name();
+    for (ui::TControl* c : on) EXPECT_EQ(c->Enabled(), mode == 0) << c->Name();
+  }
+  EXPECT_EQ(f->options1chk->Hint(), placement);
+  EXPECT_EQ(f->options2chk->Hint(), placement);
+  EXPECT_EQ(f->options2trk->Hint(), f->languages->Strings().TranslucencyHint);
+  EXPECT_EQ(f->options3chk->Hint(), "");
+
+  second.HandleEvent([f] { f->optionslnglist->UserSelect(1); });
+  EXPECT_EQ(f->options1chk->Hint(), f->languages->Strings().PlacementHint);
+  EXPECT_NE(f->options1chk->Hint(), placement);
+  EXPECT_NE(f->options2trk->Hint().find("Wayland"), std::string::npos);
+  EXPECT_FALSE(f->options1chk->Enabled());
 }
 
 TEST_F(ModesTest, ASavedPlaceOutsideTheWorkAreaIsPulledIn) {

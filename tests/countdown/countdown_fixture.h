@@ -102,7 +102,12 @@ class CountdownWindow final : public ui::TForm {
   ui::TTimer* timer1;
   ui::TTimer* timer2;
 
-  settings::LanguageStrings strings{"Horalix", "Horalix", " - Time Left", "", "", "", "", ""};
+  settings::LanguageStrings strings = [] {
+    settings::LanguageStrings english;
+    english.AppTitleText = english.MainCaptionText = "Horalix";
+    english.TimeLeftSuffix = " - Time Left";
+    return english;
+  }();
   std::unique_ptr<countdown::DurationEntry> entry;
   std::unique_ptr<countdown::CountdownRun> run;
   // How often the end of a run handed over to the finish actions.

@@ -187,6 +187,25 @@ TEST_F(SettingsFileTest, EverySettingComesBackAfterARestart) {
   EXPECT_EQ(Snapshot(), saved);
 }
 
+// Where the desktop places the windows itself, the window's place is none the program chose:
+// the place that was loaded is saved again, wherever the window was reported, and a file
+// without a place keeps the window's first place.
+TEST_F(SettingsFileTest, ADesktopThatPlacesTheWindowsKeepsTheSavedPlace) {
+  sim.windowAbilities.place = false;
+  Start("[$y567g]\nhh00ffx0=420\nhh00ffx1=230\n");
+  form->SetBounds(0, 0, form->Width(), form->Height());
+  Close();
+  EXPECT_EQ(Saved("$y567g", "hh00ffx0"), "420");
+  EXPECT_EQ(Saved("$y567g", "hh00ffx1"), "230");
+  EXPECT_EQ(Saved("$y568g", "hh01ffx9"), "1") << "the rest is saved as always";
+
+  Start(std::nullopt);
+  form->SetBounds(10, 20, form->Width(), form->Height());
+  Close();
+  EXPECT_EQ(Saved("$y567g", "hh00ffx0"), "315");
+  EXPECT_EQ(Saved("$y567g", "hh00ffx1"), "122");
+}
+
 // Each check box and radio button is saved under its own key and under no other.
 TEST_F(SettingsFileTest, EachCheckStateIsSavedUnderItsOwnKey) {
   Start(std::nullopt);

@@ -43,7 +43,7 @@ void ControlPeer::syncAll() {
         Prop::Progress, Prop::Checked,   Prop::ReadOnly,    Prop::ActivePage,  Prop::Alignment,
         Prop::WordWrap, Prop::Picture,   Prop::Default,     Prop::ThumbLength, Prop::HotTrack,
         Prop::Colors,   Prop::ShowText,  Prop::Enabled,     Prop::Bounds,      Prop::Visible,
-        Prop::TabStop,  Prop::ScrollBars}) {
+        Prop::TabStop,  Prop::ScrollBars, Prop::Hint}) {
     changed(p);
   }
 }
@@ -69,6 +69,9 @@ void ControlPeer::apply(ui::Prop what) {
       break;
     case ui::Prop::TabStop:
       applyTabStop();
+      break;
+    case ui::Prop::Hint:
+      widget_->setToolTip(QString::fromStdString(control_.Hint()));
       break;
     case ui::Prop::TabOrder:
       if (auto* form = dynamic_cast<QtFormPeer*>(control_.Owner().Peer())) form->applyTabOrder();

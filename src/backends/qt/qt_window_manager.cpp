@@ -107,6 +107,11 @@ platform::Rect QtWindowManager::workArea() {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+platform::WindowAbilities QtWindowManager::abilities() {
+  const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return {.place = !wayland, .translucent = !wayland};
+}
+
 platform::FrameSize QtWindowManager::frameSize(bool framed) {
   return framed ? kSingleBorderFrame : platform::FrameSize{};
 }

@@ -40,6 +40,9 @@ class QtWindowManager : public platform::WindowManager {
   platform::Rect workArea() override;
   platform::FrameSize frameSize(bool framed) override;
   void setForegroundWindow(platform::WindowHandle window) override;
+  // On Qt's Wayland platform the compositor places the windows, and Qt gives a window no
+  // constant opacity there; on X11 (XWayland included) the program may do both.
+  platform::WindowAbilities abilities() override;
 
  private:
   struct Record {

@@ -190,6 +190,8 @@ class SimPlatform : public platform::Clock,
   platform::Rect area{0, 0, 1024, 738};
   // The frame of a single border: 3 pixels each side and a 19-pixel title bar.
   platform::FrameSize frame{6, 25};
+  // A desktop that places windows itself is simulated by clearing these.
+  platform::WindowAbilities windowAbilities;
 
   // What the finish actions played, started and shown, in order: "beep", "file PATH",
   // "start COMMAND LINE", "box TEXT" for every message box, and the shutdowns accepted.
@@ -237,6 +239,7 @@ class SimPlatform : public platform::Clock,
     return framed ? frame : platform::FrameSize{};
   }
   void setForegroundWindow(platform::WindowHandle window) override;
+  platform::WindowAbilities abilities() override { return windowAbilities; }
   // platform::Environment
   std::string executablePath() override { return exePath; }
   std::string pathSeparators() override { return separators; }

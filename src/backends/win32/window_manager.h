@@ -34,6 +34,8 @@ class Win32WindowManager : public platform::WindowManager {
   platform::Rect workArea() override;
   // What AdjustWindowRectEx adds around the client area for the framed form style.
   platform::FrameSize frameSize(bool framed) override;
+  // Windows lets a program place its windows, keep them on top and make them layered.
+  platform::WindowAbilities abilities() override { return {}; }
   void setForegroundWindow(platform::WindowHandle window) override;
 };
 
