@@ -4,6 +4,7 @@
 # used: every process is started here and ended on exit, and the program sees a fresh home.
 #
 #   source x_session.sh; start_session none|openbox
+#   source x_session.sh; start_private_bus          (the home and the bus alone)
 
 WORK=$(mktemp -d)
 PIDS=()
@@ -11,6 +12,8 @@ cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # What a script leaves outside its own folder it tidies in a session_cleanup of its own.
+  if declare -F session_cleanup >/dev/null; then session_cleanup; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -37,24 +40,14 @@ wait_for() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# Starts the display, the bus and the window manager ("none" or "openbox").
-start_session() {
-  WM=$1
-  # The X server picks a free display itself and writes its number to fd 3. It never resets
-  # when its last client leaves: without a window manager, a program that starts another and
-  # ends (the setup wizard) would otherwise leave the new one knocking at a resetting server.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  PIDS+=($!)
-  wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
-  wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
-
+# A fresh home, a private runtime directory and a session bus of our own that starts no
+# services; the system bus is out of reach.
+start_private_bus() {
   mkdir -p "$WORK/home" "$WORK/run" "$WORK/app"
   chmod 700 "$WORK/run"
-  export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+  export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" LC_ALL=C.UTF-8
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
 
-  # A session bus of our own that starts no services; the system bus is out of reach.
   cat >"$WORK/bus.conf" <<EOF
 <busconfig>
   <type>session</type>
@@ -73,6 +66,22 @@ EOF
   wait_for 10 test -s "$WORK/bus" || fail "the session bus did not start"
   export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/bus")
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$WORK/run/no-system-bus"
+}
+
+# Starts the display, the bus and the window manager ("none" or "openbox").
+start_session() {
+  WM=$1
+  # The X server picks a free display itself and writes its number to fd 3. It never resets
+  # when its last client leaves: without a window manager, a program that starts another and
+  # ends (the setup wizard) would otherwise leave the new one knocking at a resetting server.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+    >"$WORK/xvfb.log" 2>&1 &
+  PIDS+=($!)
+  wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+  export QT_QPA_PLATFORM=xcb
+  start_private_bus
 
   case $WM in
     none) ;;

@@ -425,6 +425,12 @@ TEST_F(PeersTest, LooksChangedAfterCreationReachTheWidgets) {
        [&] { return thumbAcross() == 10; }},
       {"hot tracking", [&] { look->pages->SetHotTrack(true); },
        [&] { return Widget(look->pages)->findChild<QTabBar*>()->testAttribute(Qt::WA_Hover); }},
+      {"hint of a disabled control",
+       [&] {
+         look->button->SetEnabled(false);
+         look->button->SetHint("Why it is off");
+       },
+       [&] { return Widget(look->button)->toolTip() == QStringLiteral("Why it is off"); }},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.shown()) << c.name << " shown before the change";
