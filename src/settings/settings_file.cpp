@@ -70,24 +70,31 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
                [edit] { return edit->Text(); },
                [edit](const std::string& v) { edit->SetText(v); }};
   };
+  // A coordinate of the window's place; where the desktop places the windows itself, the one
+  // that was loaded is saved again.
+  auto place = [this](const char* name, std::function<int()> current,
+                      std::function<void(int)> apply, int& kept) {
+    return Key{kIntegers,
+               name,
+               Kind::Integer,
+               [this, current, &kept] { return placesWindow_ ? current() : kept; },
+               [apply, &kept](int v) {
+                 kept = v;
+                 apply(v);
+               },
+               nullptr,
+               nullptr};
+  };
   ui::TForm* window = c_.window;
   ui::TComboBox* languages = c_.optionslnglist;
   ui::TSpinEdit* beeps = c_.events1spe;
   keys_ = {
-      {kIntegers, "hh00ffx0", Kind::Integer,
-       [this, window] { return placesWindow_ ? window->Left() : keptLeft_; },
-       [this, window](int v) {
-         keptLeft_ = v;
-         window->SetLeft(v);
-       },
-       nullptr, nullptr},
-      {kIntegers, "hh00ffx1", Kind::Integer,
-       [this, window] { return placesWindow_ ? window->Top() : keptTop_; },
-       [this, window](int v) {
-         keptTop_ = v;
-         window->SetTop(v);
-       },
-       nullptr, nullptr},
+      place(
+          "hh00ffx0", [window] { return window->Left(); }, [window](int v) { window->SetLeft(v); },
+          keptLeft_),
+      place(
+          "hh00ffx1", [window] { return window->Top(); }, [window](int v) { window->SetTop(v); },
+          keptTop_),
       list("hh00ffx2", c_.timertimelist),
       // A language that is not in the list is saved as English, the language it shows.
       {kIntegers, "hh00ffx3", Kind::Integer,

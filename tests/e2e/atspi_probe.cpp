@@ -69,8 +69,8 @@ class AccessibilityBus final : public QDBusVirtualObject {
     } else if (m.member() == "Get") {
       connection.send(m.createReply(QVariant::fromValue(QDBusVariant(true))));
     } else if (m.member() == "GetAll") {
-      connection.send(m.createReply(
-          QVariantMap{{"IsEnabled", true}, {"ScreenReaderEnabled", true}}));
+      connection.send(
+          m.createReply(QVariantMap{{"IsEnabled", true}, {"ScreenReaderEnabled", true}}));
     } else {
       connection.send(m.createErrorReply(QDBusError::UnknownMethod, m.member()));
     }
@@ -85,8 +85,7 @@ int Serve() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   static AccessibilityBus launcher(QString::fromUtf8(address ? address : ""));
-  if (!bus.isConnected() || !address ||
-      !bus.registerVirtualObject("/org/a11y/bus", &launcher) ||
+  if (!bus.isConnected() || !address || !bus.registerVirtualObject("/org/a11y/bus", &launcher) ||
       !bus.registerService("org.a11y.Bus")) {
     std::fprintf(stderr, "cannot serve org.a11y.Bus on the session bus\n");
     return 1;
@@ -98,14 +97,15 @@ int Serve() {
 
 QDBusMessage Call(const QDBusConnection& bus, const ObjectReference& object, const QString& iface,
                   const QString& method, const QList<QVariant>& args = {}) {
-  QDBusMessage m = QDBusMessage::createMethodCall(object.service, object.path.path(), iface, method);
+  QDBusMessage m =
+      QDBusMessage::createMethodCall(object.service, object.path.path(), iface, method);
   m.setArguments(args);
   return bus.call(m, QDBus::Block, 2000);
 }
 
 QString Property(const QDBusConnection& bus, const ObjectReference& object, const QString& name) {
-  const QDBusMessage reply = Call(bus, object, "org.freedesktop.DBus.Properties", "Get",
-                                  {kAccessible, name});
+  const QDBusMessage reply =
+      Call(bus, object, "org.freedesktop.DBus.Properties", "Get", {kAccessible, name});
   if (reply.type() != QDBusMessage::ReplyMessage) return {};
   return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
 }
@@ -135,8 +135,7 @@ void Print(const QDBusConnection& bus, const ObjectReference& object,
   const quint32 low = bits.value(0);
   const bool enabled = (low & kEnabled) && (low & kSensitive);
   std::printf("%s\t%s\t%s\t%s\n", qPrintable(OneLine(role.arguments().value(0).toString())),
-              qPrintable(OneLine(Property(bus, object, "Name"))),
-              enabled ? "enabled" : "disabled",
+              qPrintable(OneLine(Property(bus, object, "Name"))), enabled ? "enabled" : "disabled",
               qPrintable(OneLine(Property(bus, object, "Description"))));
   for (const ObjectReference& child : Children(bus, object)) Print(bus, child, seen);
 }

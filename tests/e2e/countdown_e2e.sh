@@ -28,12 +28,7 @@ wait_for 3 is_at "$WID" 315,122 ||
 echo "ok: the frame ${FRAME[$WM]} stands at 315,122, the client area inside it at $(client_pos "$WID")"
 focus_window "$WID" || fail "cannot focus the main window"
 
-# The group box timergbx sits at 1,20; its controls are placed relative to it.
-click_at "$WID" $((1 + 8 + 10)) $((20 + 41 + 8))    # timercustchk, the "Enter:" radio
-click_at "$WID" $((1 + 192 + 20)) $((20 + 38 + 10)) # timerssedt, the seconds field
-xdotool type --delay 50 2
-sleep 0.2
-click_at "$WID" $((1 + 96 + 68)) $((20 + 67 + 12))  # timerstartbtn
+start_custom_countdown "$WID" 2
 
 wait_for 3 is_short "$WID" || fail "window did not become the bar: $(client_size "$WID")"
 wait_for 3 name_matches "$WID" 'Time Left' || fail "title shows no time left: '$(window_name "$WID")'"

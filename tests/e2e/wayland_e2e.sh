@@ -75,11 +75,7 @@ if [[ $MODE == xwayland ]]; then
 
   # A 30-second countdown: the bar goes into the corner and stays above the others.
   focus_window "$WID" || fail "cannot focus the main window"
-  click_at "$WID" $((1 + 8 + 10)) $((20 + 41 + 8))    # timercustchk, the "Enter:" radio
-  click_at "$WID" $((1 + 192 + 20)) $((20 + 38 + 10)) # timerssedt, the seconds field
-  xdotool type --delay 50 30
-  sleep 0.2
-  click_at "$WID" $((1 + 96 + 68)) $((20 + 67 + 12))  # timerstartbtn
+  start_custom_countdown "$WID" 30
   wait_for 5 is_short "$WID" || fail "the window did not become the bar: $(client_size "$WID")"
   wait_for 5 is_at "$WID" 0,0 ||
     fail "the bar's frame is at $(outer_pos "$WID") with the frame $(frame_extents "$WID"), not at 0,0"

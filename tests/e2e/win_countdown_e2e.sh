@@ -46,13 +46,7 @@ echo "ok: the main window opens at $HOME_POS with its outer size 248x147"
 
 if [[ $MODE == countdown ]]; then
   focus_window "$WID" || fail "cannot focus the main window"
-  # The group box timergbx sits at 1,20 in the client area; its controls are placed
-  # relative to it.
-  click_client "$WID" $((1 + 8 + 10)) $((20 + 41 + 8))    # timercustchk, the "Enter:" radio
-  click_client "$WID" $((1 + 192 + 20)) $((20 + 38 + 10)) # timerssedt, the seconds field
-  xdotool type --delay 50 2
-  sleep 0.2
-  click_client "$WID" $((1 + 96 + 68)) $((20 + 67 + 12))  # timerstartbtn
+  start_custom_countdown "$WID" 2 click_client
 
   wait_for 5 is_short "$WID" || fail "window did not become the bar: $(client_size "$WID")"
   wait_for 3 name_matches "$WID" 'Time Left' ||

@@ -161,3 +161,15 @@ click_at() {
   xdotool click 1
   sleep 0.2
 }
+
+# Starts a custom countdown of this many seconds as a user would: the "Enter:" radio, the
+# seconds field, the start button. The group box timergbx sits at 1,20 in the client area;
+# its controls are placed relative to it. A third argument names the click command.
+start_custom_countdown() {
+  local wid=$1 seconds=$2 click=${3:-click_at}
+  "$click" "$wid" $((1 + 8 + 10)) $((20 + 41 + 8))    # timercustchk, the "Enter:" radio
+  "$click" "$wid" $((1 + 192 + 20)) $((20 + 38 + 10)) # timerssedt, the seconds field
+  xdotool type --delay 50 "$seconds"
+  sleep 0.2
+  "$click" "$wid" $((1 + 96 + 68)) $((20 + 67 + 12))  # timerstartbtn
+}

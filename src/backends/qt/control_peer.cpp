@@ -38,11 +38,11 @@ void ControlPeer::syncAll() {
   using ui::Prop;
   // The style first: it decides which widgets a combo box has.
   for (Prop p :
-       {Prop::Style,    Prop::Font,      Prop::Transparent, Prop::Cursor,      Prop::Items,
-        Prop::Range,    Prop::Caption,   Prop::Text,        Prop::ItemIndex,   Prop::Position,
-        Prop::Progress, Prop::Checked,   Prop::ReadOnly,    Prop::ActivePage,  Prop::Alignment,
-        Prop::WordWrap, Prop::Picture,   Prop::Default,     Prop::ThumbLength, Prop::HotTrack,
-        Prop::Colors,   Prop::ShowText,  Prop::Enabled,     Prop::Bounds,      Prop::Visible,
+       {Prop::Style,    Prop::Font,       Prop::Transparent, Prop::Cursor,      Prop::Items,
+        Prop::Range,    Prop::Caption,    Prop::Text,        Prop::ItemIndex,   Prop::Position,
+        Prop::Progress, Prop::Checked,    Prop::ReadOnly,    Prop::ActivePage,  Prop::Alignment,
+        Prop::WordWrap, Prop::Picture,    Prop::Default,     Prop::ThumbLength, Prop::HotTrack,
+        Prop::Colors,   Prop::ShowText,   Prop::Enabled,     Prop::Bounds,      Prop::Visible,
         Prop::TabStop,  Prop::ScrollBars, Prop::Hint}) {
     changed(p);
   }
