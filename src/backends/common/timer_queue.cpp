@@ -11,7 +11,28 @@ platform::TimerId TimerQueue::start(std::int64_t nowMs, std::uint32_t intervalMs
   if (intervalMs == 0) throw std::invalid_argument("timer interval of 0 ms");
   platform::TimerId id = nextId_++;
   timers_.emplace(id, Entry{nowMs + intervalMs, intervalMs, missed, std::move(onTick)});
+  alignDisplayTimers(nowMs);
   return id;
+}
+
+void TimerQueue::alignDisplayTimers(std::int64_t nowMs) {
+  for (auto& [id, display] : timers_) {
+    if (display.missed != platform::MissedTicks::OneForAll) continue;
+    const Entry* pacer = nullptr;
+    for (const auto& [otherId, other] : timers_) {
+      if (other.missed == platform::MissedTicks::EachInOrder &&
+          other.interval == display.interval) {
+        pacer = &other;
+      }
+    }
+    if (!pacer) continue;
+    const std::int64_t interval = display.interval;
+    // How far the display timer's next tick lies past the point of the pacer's grid before it.
+    const std::int64_t past = ((display.due - pacer->due) % interval + interval) % interval;
+    std::int64_t due = display.due - past;
+    if (past * 2 > interval || due <= nowMs) due += interval;
+    display.due = due;
+  }
 }
 
 void TimerQueue::stop(platform::TimerId id) {

@@ -4,6 +4,11 @@
 // of the timers' starts, so a late delivery never shifts later ticks. Ticks that were missed
 // (a suspended machine, a busy thread) all arrive, in order, for an EachInOrder timer; a
 // OneForAll timer gets one tick for them and then goes on at the next point of its grid.
+//
+// A OneForAll timer shows the present and has no grid of its own to keep: while an EachInOrder
+// timer of the same interval runs, it ticks on that timer's grid (the most recently started
+// one's), at the point nearest its own next tick that is still ahead, so the timers that fall
+// due together cost one wake-up. A counting timer's ticks never move.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +40,9 @@ class TimerQueue {
     platform::MissedTicks missed;
     std::function<void()> onTick;
   };
+  // Moves every OneForAll timer onto the grid of the latest EachInOrder timer of its interval.
+  void alignDisplayTimers(std::int64_t nowMs);
+
   // Ids grow with every start, so the map's order is the order of the starts.
   std::map<platform::TimerId, Entry> timers_;
   platform::TimerId nextId_ = 1;

@@ -32,15 +32,27 @@ std::optional<std::string> ChooseDisplayPlatform(const EnvironmentLookup& enviro
   return std::nullopt;
 }
 
-bool ChooseDisplayPath(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const auto platform =
-      ChooseDisplayPlatform([](const char* name) { return std::getenv(name); }, arguments);
-  return platform && setenv("QT_QPA_PLATFORM", platform->c_str(), 1) == 0;
+std::vector<std::pair<std::string, std::string>> DisplayVariables(
+    const EnvironmentLookup& environment, const std::vector<std::string>& arguments) {
+  std::vector<std::pair<std::string, std::string>> variables;
+  if (auto platform = ChooseDisplayPlatform(environment, arguments)) {
+    variables.emplace_back("QT_QPA_PLATFORM", *platform);
+  }
+  if (!environment("QT_XCB_NO_MITSHM")) variables.emplace_back("QT_XCB_NO_MITSHM", "1");
+  return variables;
 }
 
-void ForgetDisplayPath() {
-  unsetenv("QT_QPA_PLATFORM");
+DisplayEnvironment::DisplayEnvironment(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  for (const auto& [name, value] :
+       DisplayVariables([](const char* name) { return std::getenv(name); }, arguments)) {
+    if (setenv(name.c_str(), value.c_str(), 1) == 0) set_.push_back(name);
+  }
+}
+
+void DisplayEnvironment::forget() {
+  for (const std::string& name : set_) unsetenv(name.c_str());
+  set_.clear();
 }
 
 }  // namespace qtbackend

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/pictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -86,11 +89,19 @@ void DrawBanner(QPainter& p, QSizeF s) {
 extern const unsigned char kSetupBannerPng[];
 extern const std::size_t kSetupBannerPngSize;
 
+QPixmap PngPixmap(const unsigned char* data, std::size_t size) {
+  QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
 QPixmap BuiltInPicture(const std::string& name, QSize size) {
   if (name == "setupbanner") {
-    QPixmap banner;
-    banner.loadFromData(kSetupBannerPng, static_cast<uint>(kSetupBannerPngSize), "PNG");
-    return banner.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return PngPixmap(kSetupBannerPng, kSetupBannerPngSize)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);

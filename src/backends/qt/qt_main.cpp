@@ -7,9 +7,9 @@
 #include "backends/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
-  const bool displayPathChosen = qtbackend::ChooseDisplayPath(argc, argv);
+  qtbackend::DisplayEnvironment display(argc, argv);
   QApplication application(argc, argv);
-  if (displayPathChosen) qtbackend::ForgetDisplayPath();
+  display.forget();
   qtbackend::QtPlatform platform;
   return app::RunProgram(platform.ports(), platform.peers());
 }

@@ -45,5 +45,21 @@ TEST(DisplayPathTest, AWaylandSessionWithXWaylandRunsThroughItUnlessTheUserChose
   }
 }
 
+TEST(DisplayPathTest, PixelsAreSentToTheServerUnlessTheUserSaysOtherwise) {
+  const std::map<std::string, std::string> wayland = {{"WAYLAND_DISPLAY", "wayland-0"},
+                                                      {"DISPLAY", ":0"}};
+  const auto lookupIn = [](const std::map<std::string, std::string>& environment) {
+    return [&environment](const char* name) -> const char* {
+      const auto it = environment.find(name);
+      return it == environment.end() ? nullptr : it->second.c_str();
+    };
+  };
+  using Variables = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(DisplayVariables(lookupIn(wayland), {}),
+            (Variables{{"QT_QPA_PLATFORM", "xcb"}, {"QT_XCB_NO_MITSHM", "1"}}));
+  const std::map<std::string, std::string> chosen = {{"DISPLAY", ":0"}, {"QT_XCB_NO_MITSHM", ""}};
+  EXPECT_EQ(DisplayVariables(lookupIn(chosen), {}), Variables{});
+}
+
 }  // namespace
 }  // namespace qtbackend

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,6 +80,58 @@ TEST(TimerQueueTest, ATimerTakesTheTicksMissedInAStallAsItsKindSays) {
     queue.fireDue(10500);  // nothing was delivered for ten and a half seconds
     EXPECT_EQ(ticks, c.ticksAfterTheStall) << static_cast<int>(c.missed);
     EXPECT_EQ(queue.nextDue(), c.nextDue) << static_cast<int>(c.missed);
+  }
+}
+
+// A timer that shows the present ticks with a counting timer of its interval, at the point of
+// that timer's grid nearest its own next tick that is still ahead, so the two cost one wake-up
+// a second; the counting timers keep their own grids.
+TEST(TimerQueueTest, ADisplayTimerTicksOnTheGridOfACountingTimerOfItsInterval) {
+  constexpr auto kOneForAll = platform::MissedTicks::OneForAll;
+  struct Case {
+    const char* name;
+    std::int64_t displayStart, countingStart;
+    std::int64_t firstDisplayTick;
+  } cases[] = {
+      {"a later counting timer, its nearer point ahead", 0, 400, 1400},
+      {"a later counting timer, its nearer point behind", 0, 800, 1800},
+      {"a display timer started later", 300, 0, 1000},
+  };
+  for (const Case& c : cases) {
+    backends::TimerQueue queue;
+    std::vector<std::pair<std::string, std::int64_t>> ticks;
+    std::int64_t now = 0;
+    auto startAt = [&](std::int64_t at, platform::MissedTicks missed, std::string name,
+                       std::uint32_t interval) {
+      queue.fireDue(now = at);
+      queue.start(now, interval, missed, [&ticks, &now, name] { ticks.emplace_back(name, now); });
+    };
+    if (c.displayStart < c.countingStart) {
+      startAt(c.displayStart, kOneForAll, "clock", 1000);
+      startAt(c.countingStart, kEachInOrder, "tick", 1000);
+    } else {
+      startAt(c.countingStart, kEachInOrder, "tick", 1000);
+      startAt(c.displayStart, kOneForAll, "clock", 1000);
+    }
+    startAt(now, kEachInOrder, "other interval", 700);
+    while (now < 5000) queue.fireDue(now = *queue.nextDue());
+    std::vector<std::int64_t> clock, tick, other;
+    for (const auto& [name, at] : ticks) {
+      (name == "clock" ? clock : name == "tick" ? tick : other).push_back(at);
+    }
+    ASSERT_FALSE(clock.empty()) << c.name;
+    EXPECT_EQ(clock.front(), c.firstDisplayTick) << c.name;
+    for (std::size_t i = 0; i < tick.size(); ++i) {
+      EXPECT_EQ(tick[i], c.countingStart + 1000 * static_cast<std::int64_t>(i + 1)) << c.name;
+    }
+    for (std::int64_t at : clock) {
+      EXPECT_NE(std::find(tick.begin(), tick.end(), at), tick.end()) << c.name << " " << at;
+    }
+    for (std::size_t i = 0; i < other.size(); ++i) {
+      EXPECT_EQ(other[i],
+                std::max(c.displayStart, c.countingStart) + 700 * static_cast<std::int64_t>(i + 1))
+          << c.name;
+    }
   }
 }
 
