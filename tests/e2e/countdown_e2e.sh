@@ -18,6 +18,7 @@ has_frame() { [[ $(frame_extents "$1") == "$2" ]]; }
 
 # --- main role ---------------------------------------------------------------------------
 start_as "$BIN" horalix
+PID=${PIDS[-1]}
 WID=$(find_window Horalix) || true
 [[ -n $WID ]] || fail "no window named 'Horalix' appeared"
 [[ $(client_size "$WID") == 242x122 ]] || fail "main window is $(client_size "$WID"), not 242x122"
@@ -27,6 +28,8 @@ wait_for 3 is_at "$WID" 315,122 ||
   fail "main window's frame is at $(outer_pos "$WID"), not 315,122"
 echo "ok: the frame ${FRAME[$WM]} stands at 315,122, the client area inside it at $(client_pos "$WID")"
 focus_window "$WID" || fail "cannot focus the main window"
+sound_libraries() { grep -cE '/lib(sndfile|pulse-simple)\.so' "/proc/$PID/maps" || true; }
+[[ $(sound_libraries) == 0 ]] || fail "the sound libraries are loaded before any sound plays"
 
 start_custom_countdown "$WID" 2
 
@@ -43,6 +46,10 @@ wait_for 8 is_size "$WID" 242x122 || fail "window did not come back: $(client_si
 wait_for 3 name_matches "$WID" '^Horalix$' || fail "title did not come back: '$(window_name "$WID")'"
 wait_for 3 is_at "$WID" 315,122 || fail "window came back at $(outer_pos "$WID"), not 315,122"
 echo "ok: countdown of 2 s ran as the bar window and came back to its place"
+# The end beeps: the sound libraries come with the first sound.
+wait_for 5 bash -c "grep -qE '/libsndfile\.so' /proc/$PID/maps" ||
+  fail "the end's beep loaded no sound library"
+echo "ok: the sound libraries were loaded with the end's beep, not with the program"
 
 # --- setup role ----------------------------------------------------------------------------
 start_as "$BIN" setup

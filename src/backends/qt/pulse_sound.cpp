@@ -4,6 +4,7 @@
 #ifdef HORALIX_HAVE_CANBERRA
 #include <canberra.h>
 #endif
+#include <dlfcn.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
@@ -19,6 +20,69 @@ namespace qtbackend {
 namespace {
 
 constexpr sf_count_t kFramesPerWrite = 2048;
+
+// The sound libraries are loaded when the first sound plays, not with the program: most runs
+// play none, and libsndfile alone brings seven codecs with it. Once loaded they stay, as a
+// sound server's thread may still run in them.
+struct SoundLibraries {
+  decltype(&pa_simple_new) simpleNew = nullptr;
+  decltype(&pa_simple_write) simpleWrite = nullptr;
+  decltype(&pa_simple_drain) simpleDrain = nullptr;
+  decltype(&pa_simple_free) simpleFree = nullptr;
+  decltype(&sf_open) open = nullptr;
+  decltype(&sf_open_virtual) openVirtual = nullptr;
+  decltype(&sf_readf_short) readShorts = nullptr;
+  decltype(&sf_close) close = nullptr;
+#ifdef HORALIX_HAVE_CANBERRA
+  decltype(&ca_context_create) contextCreate = nullptr;
+  decltype(&ca_context_play_full) playFull = nullptr;
+  decltype(&ca_proplist_create) proplistCreate = nullptr;
+  decltype(&ca_proplist_sets) proplistSets = nullptr;
+  decltype(&ca_proplist_destroy) proplistDestroy = nullptr;
+#endif
+  // Both the sound server's client and the file reader are there.
+  bool pcm() const {
+    return simpleNew && simpleWrite && simpleDrain && simpleFree && open && openVirtual &&
+           readShorts && close;
+  }
+#ifdef HORALIX_HAVE_CANBERRA
+  bool theme() const {
+    return contextCreate && playFull && proplistCreate && proplistSets && proplistDestroy;
+  }
+#endif
+};
+
+// Every named function of the library, or none where the library or one of them is missing.
+template <class... Function>
+void Resolve(const char* library, std::pair<Function*, const char*>... functions) {
+  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+  if (!handle) return;
+  const bool all =
+      ((*functions.first = reinterpret_cast<Function>(dlsym(handle, functions.second))) && ...);
+  if (!all) ((*functions.first = nullptr), ...);
+}
+
+const SoundLibraries& Libraries() {
+  static const SoundLibraries libraries = [] {
+    SoundLibraries l;
+    Resolve("libpulse-simple.so.0", std::pair{&l.simpleNew, "pa_simple_new"},
+            std::pair{&l.simpleWrite, "pa_simple_write"},
+            std::pair{&l.simpleDrain, "pa_simple_drain"},
+            std::pair{&l.simpleFree, "pa_simple_free"});
+    Resolve("libsndfile.so.1", std::pair{&l.open, "sf_open"},
+            std::pair{&l.openVirtual, "sf_open_virtual"},
+            std::pair{&l.readShorts, "sf_readf_short"}, std::pair{&l.close, "sf_close"});
+#ifdef HORALIX_HAVE_CANBERRA
+    Resolve("libcanberra.so.0", std::pair{&l.contextCreate, "ca_context_create"},
+            std::pair{&l.playFull, "ca_context_play_full"},
+            std::pair{&l.proplistCreate, "ca_proplist_create"},
+            std::pair{&l.proplistSets, "ca_proplist_sets"},
+            std::pair{&l.proplistDestroy, "ca_proplist_destroy"});
+#endif
+    return l;
+  }();
+  return libraries;
+}
 
 // Reads the beep from memory through libsndfile's virtual I/O.
 struct MemoryFile {
@@ -58,7 +122,7 @@ sf_count_t MemoryTell(void* user) {
 }
 
 // Plays an open sound file to its end; false when nothing could be played.
-bool PlayToEnd(SNDFILE* sound, const SF_INFO& info) {
+bool PlayToEnd(const SoundLibraries& l, SNDFILE* sound, const SF_INFO& info) {
   if (!sound || info.channels < 1 || info.channels > static_cast<int>(PA_CHANNELS_MAX) ||
       info.samplerate < 1) {
     return false;
@@ -68,28 +132,30 @@ bool PlayToEnd(SNDFILE* sound, const SF_INFO& info) {
   spec.rate = static_cast<std::uint32_t>(info.samplerate);
   spec.channels = static_cast<std::uint8_t>(info.channels);
   int error = 0;
-  pa_simple* stream = pa_simple_new(nullptr, "Horalix", PA_STREAM_PLAYBACK, nullptr, "Finish sound",
-                                    &spec, nullptr, nullptr, &error);
+  pa_simple* stream = l.simpleNew(nullptr, "Horalix", PA_STREAM_PLAYBACK, nullptr, "Finish sound",
+                                  &spec, nullptr, nullptr, &error);
   // No sound server: nothing to play on, and nothing to report.
   if (!stream) return true;
   std::vector<short> frames(static_cast<std::size_t>(kFramesPerWrite * info.channels));
   sf_count_t read = 0;
-  while ((read = sf_readf_short(sound, frames.data(), kFramesPerWrite)) > 0) {
+  while ((read = l.readShorts(sound, frames.data(), kFramesPerWrite)) > 0) {
     const auto bytes = static_cast<std::size_t>(read * info.channels) * sizeof(short);
-    if (pa_simple_write(stream, frames.data(), bytes, &error) < 0) break;
+    if (l.simpleWrite(stream, frames.data(), bytes, &error) < 0) break;
   }
-  pa_simple_drain(stream, &error);
-  pa_simple_free(stream);
+  l.simpleDrain(stream, &error);
+  l.simpleFree(stream);
   return true;
 }
 
 void PlayBuiltInBeep() {
+  const SoundLibraries& l = Libraries();
+  if (!l.pcm()) return;
   MemoryFile file{kBeepWave, static_cast<sf_count_t>(kBeepWaveSize)};
   SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
   SF_INFO info{};
-  SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
-  PlayToEnd(sound, info);
-  if (sound) sf_close(sound);
+  SNDFILE* sound = l.openVirtual(&io, SFM_READ, &info, &file);
+  PlayToEnd(l, sound, info);
+  if (sound) l.close(sound);
 }
 
 // The desktop's own "bell" from its sound theme, played to its end; false when the desktop
@@ -99,8 +165,9 @@ void PlayBuiltInBeep() {
 // while the server's thread that has just reported the end of the sound may still run in it.
 ca_context* DesktopSoundContext() {
   static ca_context* const context = [] {
+    const SoundLibraries& l = Libraries();
     ca_context* made = nullptr;
-    return ca_context_create(&made) == CA_SUCCESS ? made : nullptr;
+    return l.theme() && l.contextCreate(&made) == CA_SUCCESS ? made : nullptr;
   }();
   return context;
 }
@@ -110,6 +177,7 @@ bool PlayDesktopBell() {
 #ifdef HORALIX_HAVE_CANBERRA
   ca_context* context = DesktopSoundContext();
   if (context == nullptr) return false;
+  const SoundLibraries& l = Libraries();
   struct Done {
     std::mutex mutex;
     std::condition_variable cv;
@@ -117,10 +185,10 @@ bool PlayDesktopBell() {
     int result = CA_SUCCESS;
   } done;
   ca_proplist* props = nullptr;
-  ca_proplist_create(&props);
-  ca_proplist_sets(props, CA_PROP_EVENT_ID, "bell");
-  ca_proplist_sets(props, CA_PROP_APPLICATION_NAME, "Horalix");
-  const int started = ca_context_play_full(
+  l.proplistCreate(&props);
+  l.proplistSets(props, CA_PROP_EVENT_ID, "bell");
+  l.proplistSets(props, CA_PROP_APPLICATION_NAME, "Horalix");
+  const int started = l.playFull(
       context, 1, props,
       [](ca_context*, std::uint32_t, int result, void* user) {
         auto* d = static_cast<Done*>(user);
@@ -134,7 +202,7 @@ bool PlayDesktopBell() {
     std::unique_lock<std::mutex> lock(done.mutex);
     done.cv.wait(lock, [&] { return done.done; });
   }
-  ca_proplist_destroy(props);
+  l.proplistDestroy(props);
   return started == CA_SUCCESS && done.result == CA_SUCCESS;
 #else
   return false;
@@ -150,10 +218,11 @@ void PulseSound::playBeep() {
 
 void PulseSound::playFile(const std::string& path) {
   const std::lock_guard<std::mutex> turn(playing_);
+  const SoundLibraries& l = Libraries();
   SF_INFO info{};
-  SNDFILE* sound = sf_open(path.c_str(), SFM_READ, &info);
-  const bool played = PlayToEnd(sound, info);
-  if (sound) sf_close(sound);
+  SNDFILE* sound = l.pcm() ? l.open(path.c_str(), SFM_READ, &info) : nullptr;
+  const bool played = PlayToEnd(l, sound, info);
+  if (sound) l.close(sound);
   if (!played && !PlayDesktopBell()) PlayBuiltInBeep();
 }
 
