@@ -16,6 +16,9 @@ struct IconImage {
 extern const IconImage kIconImages[];
 extern const std::size_t kIconImageCount;
 
+// The icon of every window, made once and kept by the application. It carries the sizes a
+// desktop draws a window's icon at, up to 128 pixels: each one is sent to the X server with
+// every window, and the 256-pixel image serves the installed icon theme alone.
 QIcon ApplicationIcon();
 
 }  // namespace qtbackend

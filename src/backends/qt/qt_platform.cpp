@@ -48,7 +48,7 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.
-  QApplication::setWindowIcon(ApplicationIcon());
+  ApplicationIcon();
 }
 
 platform::LocalTime QtPlatform::localTime() {

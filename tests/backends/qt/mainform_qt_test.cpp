@@ -70,10 +70,12 @@ TEST_F(QtMainFormTest, WindowCarriesTheApplicationsIcon) {
   const QIcon icon = window->windowIcon();
   ASSERT_FALSE(icon.isNull());
   const QList<QSize> sizes = icon.availableSizes();
-  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(256, 256)}) {
+  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(128, 128)}) {
     EXPECT_TRUE(sizes.contains(size)) << size.width();
     EXPECT_EQ(icon.pixmap(size).size(), size) << size.width();
   }
+  // Every size goes to the X server with each window; the largest serves the icon theme only.
+  EXPECT_FALSE(sizes.contains(QSize(256, 256)));
 }
 
 TEST_F(QtMainFormTest, TypingIntoTheHoursFieldTakesDigitsOnly) {
