@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "backends/win32/event_loop.h"
 #include "backends/win32/hints.h"
@@ -182,6 +183,54 @@ TEST_F(Win32HintsTest, ThePointOverADisabledControlIsInItsToolAlsoInsideAHintedG
   hit.pt = centre(placeOnForm(f().other));
   ASSERT_TRUE(SendMessageW(tip(), TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)));
   EXPECT_EQ(reinterpret_cast<HWND>(hit.ti.uId), Hwnd(f().group));
+}
+
+// Keeps the mouse messages that reach the tooltip to be relayed.
+LRESULT CALLBACK RecordRelayed(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR relayed) {
+  if (message == TTM_RELAYEVENT && lParam) {
+    reinterpret_cast<std::vector<MSG>*>(relayed)->push_back(*reinterpret_cast<const MSG*>(lParam));
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST_F(Win32HintsTest, ThePointerOverADisabledControlReachesTheTooltipAsOnItsTool) {
+  ShowWindow(formWindow(), SW_SHOWNOACTIVATE);
+  const POINT onForm = centre(placeOnForm(f().check));
+  POINT screen = onForm;
+  ClientToScreen(formWindow(), &screen);
+  // The system passes over the disabled check box and its group box: the page has the pointer.
+  const HWND under = WindowFromPoint(screen);
+  ASSERT_NE(under, Hwnd(f().check));
+  ASSERT_TRUE(IsChild(formWindow(), under));
+
+  std::vector<MSG> relayed;
+  ASSERT_TRUE(SetWindowSubclass(tip(), RecordRelayed, 1, reinterpret_cast<DWORD_PTR>(&relayed)));
+  POINT at = screen;
+  ScreenToClient(under, &at);
+  MSG move{};
+  move.hwnd = under;
+  move.message = WM_MOUSEMOVE;
+  move.lParam = MAKELPARAM(at.x, at.y);
+  win32backend::Win32EventLoop::Dispatch(move);
+  RemoveWindowSubclass(tip(), RecordRelayed, 1);
+  ASSERT_EQ(relayed.size(), 1u);
+  EXPECT_EQ(relayed[0].hwnd, formWindow());
+  EXPECT_EQ(static_cast<short>(LOWORD(relayed[0].lParam)), onForm.x);
+  EXPECT_EQ(static_cast<short>(HIWORD(relayed[0].lParam)), onForm.y);
+
+  // While the tip shows, the tooltip checks the pointer through the window under it: the
+  // form's, whose tool there is the check box's.
+  POINT asked = screen;
+  EXPECT_EQ(reinterpret_cast<HWND>(
+                SendMessageW(tip(), TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&asked))),
+            formWindow());
+  TTHITTESTINFOW hit{};
+  hit.hwnd = formWindow();
+  hit.pt = onForm;
+  hit.ti.cbSize = TTTOOLINFOW_V2_SIZE;
+  ASSERT_TRUE(SendMessageW(tip(), TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)));
+  EXPECT_EQ(reinterpret_cast<HWND>(hit.ti.uId), Hwnd(f().check));
 }
 
 }  // namespace
