@@ -16,6 +16,7 @@
 
 #include "backends/win32/control_style.h"
 #include "backends/win32/dpi.h"
+#include "backends/win32/hints.h"
 #include "backends/win32/native_peer.h"
 #include "backends/win32/text.h"
 #include "ui/application.h"
@@ -140,7 +141,7 @@ class ControlPeer : public ui::Peer, public NativePeer {
           Prop::Position,  Prop::Progress,   Prop::Checked,  Prop::ReadOnly,    Prop::ActivePage,
           Prop::Alignment, Prop::WordWrap,   Prop::Picture,  Prop::Default,     Prop::ThumbLength,
           Prop::HotTrack,  Prop::Colors,     Prop::ShowText, Prop::Enabled,     Prop::Bounds,
-          Prop::TabStop,   Prop::Visible}) {
+          Prop::TabStop,   Prop::Visible,    Prop::Hint}) {
       changed(p);
     }
   }
@@ -204,6 +205,7 @@ class ControlPeer : public ui::Peer, public NativePeer {
   }
   void release(HWND window) {
     if (!window) return;
+    RemoveHint(window);
     RemoveWindowSubclass(window, ControlSubclassProc, kControlSubclassId);
     DetachPeer(window);
     DestroyWindow(window);
@@ -275,6 +277,7 @@ LRESULT CALLBACK ControlSubclassProc(HWND window, UINT message, WPARAM wParam, L
   auto* peer = reinterpret_cast<ControlPeer*>(data);
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(window, ControlSubclassProc, id);
+    RemoveHint(window);
     peer->windowGone(window);
     return DefSubclassProc(window, message, wParam, lParam);
   }
@@ -346,12 +349,17 @@ void ControlPeer::apply(Prop what) {
   switch (what) {
     case Prop::Bounds:
       place();
+      UpdateHintPlaces(hwnd_);
       break;
     case Prop::Visible:
       ShowWindow(hwnd_, shown() ? SW_SHOWNA : SW_HIDE);
+      UpdateHintPlaces(hwnd_);
       break;
     case Prop::Enabled:
       EnableWindow(hwnd_, control_.Enabled());
+      break;
+    case Prop::Hint:
+      SetHint(hwnd_, control_.Hint());
       break;
     case Prop::Font:
       SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control_.Font())), TRUE);
@@ -406,7 +414,8 @@ class DrawnPeer : public ControlPeer {
   }
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what != Prop::Bounds && what != Prop::Visible && what != Prop::Enabled) {
+    if (what != Prop::Bounds && what != Prop::Visible && what != Prop::Enabled &&
+        what != Prop::Hint) {
       InvalidateRect(hwnd_, nullptr, TRUE);
     }
   }

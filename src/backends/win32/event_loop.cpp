@@ -2,10 +2,12 @@
 #include "backends/win32/event_loop.h"
 
 #include "backends/win32/form_peer.h"
+#include "backends/win32/hints.h"
 
 namespace win32backend {
 
 void Win32EventLoop::Dispatch(MSG& message) {
+  RelayHintMouse(message);
   // Only keyboard messages take the dialog manager's way; the form whose window is active
   // moves the focus among its controls as a dialog box does, with WS_TABSTOP and WS_GROUP.
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
