@@ -90,7 +90,10 @@ if [[ -n $PREVIOUS ]]; then
   SAVED=$WORK/saved
   mkdir -p "$SAVED/DEBIAN"
   dpkg-query -L horalix | while read -r path; do
-    if [[ -f $path || -L $path ]]; then cp -a --parents "$path" "$SAVED"; fi
+    if [[ -f $path || -L $path ]]; then
+      mkdir -p "$SAVED${path%/*}"
+      cp -a "$path" "$SAVED$path"
+    fi
   done
   dpkg-query -s horalix | awk '/^[^ ]/ { keep = $1 != "Status:" && $1 != "Conffiles:" } keep' \
     >"$SAVED/DEBIAN/control"
