@@ -68,7 +68,7 @@ METAINFO=$STAGED/usr/share/metainfo/$APP_ID.metainfo.xml
 desktop-file-validate "$ENTRY" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$METAINFO" >"$WORK/appstream.log" 2>&1 ||
   fail "the metainfo file does not validate"
-# The tree as a whole: the launchable entry and the icon the description names are there.
+# The tree as a whole: the entry the description names as its launchable is there.
 appstreamcli validate-tree --no-net "$STAGED" >"$WORK/appstream-tree.log" 2>&1 ||
   fail "the installed tree's metadata does not validate"
 entry_key() { sed -n "s/^$1=//p" "$ENTRY"; }
