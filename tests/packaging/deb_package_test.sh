@@ -55,6 +55,9 @@ Homepage ^https://
 Description ^.+
 Depends (^|, )libc6 \(
 Depends (^|, )libqt6widgets6 \(
+Depends (^|, )libpulse0(,|$| )
+Depends (^|, )libsndfile1(,|$| )
+Recommends (^|, )libcanberra0(,|$| )
 EOF
 [[ $(field Version) == "$VERSION" ]] || fail "the package's version is '$(field Version)'"
 echo "ok: $(basename "$DEB") with Depends: $(field Depends)"
