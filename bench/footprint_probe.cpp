@@ -469,6 +469,8 @@ int main(int argc, char** argv) {
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  // Ends with the script that started it, taking the subject that runs along.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   gDisplay = std::make_unique<Display>();
 
   for (int round = 0; round < options.starts; ++round) {
