@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: MIT
+// Starts programs on the current X display and measures their start, memory and idle cost.
+//
+// Each start is timed from the fork to the MapNotify of the first top-level window, which
+// this X client sees because it selects SubstructureNotify on the root window before the
+// fork. Memory comes from /proc/PID/status a few seconds after the map; the cost of a phase is
+// the CPU time and the voluntary context switches of all the process's threads over it. The
+// subjects take turns start by start and phase by phase, in an order that flips every round,
+// so that a drift of the machine weighs on all of them alike. Meant to be run by
+// bench/footprint inside a private X session; every started process is ended before the next.
+//
+//   footprint_probe [--starts N] [--settle S] [--phase S] [--log-dir DIR]
+//                   --program IDLE_EXE COUNTDOWN_EXE --bare EXE [--peer NAME EXE]...
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kNsPerS = 1'000'000'000;
+constexpr int kMapTimeoutS = 30;
+constexpr int kTermGraceMs = 5000;
+constexpr const char* kSettingsFileName = "divivar.ini";
+constexpr const char* kCountdownTitleSuffix = " - Time Left";
+
+// The program's settings: the countdown mode with a custom duration of 1:00:00, and whether
+// it starts at once.
+std::string SettingsText(bool startAtOnce) {
+  return std::string("[$y567g]\nhh00ffx8=0\n[$y568g]\nhh01ffx0=1\nhh01ffx1=0\nhh01ffxx2=") +
+         (startAtOnce ? "1" : "0") + "\n[$y569g]\nhh02ffx0=1\nhh02ffx1=0\nhh02ffx2=0\n";
+}
+
+[[noreturn]] void Fail(const std::string& message);
+
+std::int64_t NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return std::int64_t{t.tv_sec} * kNsPerS + t.tv_nsec;
+}
+
+void SleepUntilNs(std::int64_t deadline) {
+  const timespec t{static_cast<time_t>(deadline / kNsPerS), static_cast<long>(deadline % kNsPerS)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Directory(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The process group of the subject that runs, so that an interrupted run ends it too.
+volatile sig_atomic_t gRunningGroup = 0;
+
+void OnInterrupt(int signal) {
+  if (gRunningGroup > 0) kill(-gRunningGroup, SIGKILL);
+  _exit(128 + signal);
+}
+
+// The X connection: the root window's substructure events and the window names.
+class Display {
+ public:
+  Display() {
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_)) Fail("cannot connect to the X display");
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked, so the selection is in force before any subject starts.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection_,
+        xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &mask));
+    if (error) {
+      std::free(error);
+      Fail("cannot select the root window's substructure events");
+    }
+    netWmName_ = Atom("_NET_WM_NAME");
+    utf8String_ = Atom("UTF8_STRING");
+  }
+  ~Display() { xcb_disconnect(connection_); }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Forgets the events of earlier subjects.
+  void DrainEvents() {
+    xcb_flush(connection_);
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+  }
+
+  // Waits for a top-level window to be mapped and returns the time it was seen; gives up
+  // when the process ends first or the time runs out.
+  std::optional<std::int64_t> WaitForMap(pid_t pid, std::int64_t deadline) {
+    const int fd = xcb_get_file_descriptor(connection_);
+    for (;;) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        const std::int64_t seen = NowNs();
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                            !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+        std::free(event);
+        if (mapped) return seen;
+      }
+      if (xcb_connection_has_error(connection_)) Fail("the X connection broke");
+      if (waitpid(pid, nullptr, WNOHANG) == pid) return std::nullopt;
+      const std::int64_t left = deadline - NowNs();
+      if (left <= 0) return std::nullopt;
+      // A short wait, so that a subject that dies is noticed.
+      pollfd p{fd, POLLIN, 0};
+      poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left / kNsPerMs + 1, 100)));
+    }
+  }
+
+  // The names of the top-level windows that are shown now.
+  std::vector<std::string> ShownWindowNames() {
+    std::vector<std::string> names;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+    if (!tree) return names;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+          connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+      const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                         !attributes->override_redirect;
+      std::free(attributes);
+      if (shown) names.push_back(WindowName(children[i]));
+    }
+    std::free(tree);
+    return names;
+  }
+
+ private:
+  xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_,
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    if (!reply) Fail(std::string("cannot intern ") + name);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+  }
+
+  std::string Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024), nullptr);
+    if (!reply) return {};
+    std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                      static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return value;
+  }
+
+  std::string WindowName(xcb_window_t window) {
+    std::string name = Property(window, netWmName_, utf8String_);
+    return name.empty() ? Property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
+  }
+
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_atom_t netWmName_ = XCB_NONE;
+  xcb_atom_t utf8String_ = XCB_NONE;
+};
+
+std::unique_ptr<Display> gDisplay;
+std::string gLogDir = "/tmp";
+
+[[noreturn]] void Fail(const std::string& message) {
+  if (gRunningGroup > 0) kill(-gRunningGroup, SIGKILL);
+  std::fprintf(stderr, "footprint_probe: %s\n", message.c_str());
+  std::exit(1);
+}
+
+struct Usage {
+  std::int64_t cpuNs = 0;
+  std::int64_t voluntarySwitches = 0;
+};
+
+// The "Name:   value" field of a status file, or -1.
+std::int64_t StatusField(const std::string& path, const std::string& name) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, name.size() + 1, name + ":") == 0) {
+      return std::strtoll(line.c_str() + name.size() + 1, nullptr, 10);
+    }
+  }
+  return -1;
+}
+
+// CPU time on the scheduler's clock, in ns; utime + stime in clock ticks where the kernel
+// keeps no schedstat.
+std::int64_t TaskCpuNs(const std::string& task) {
+  std::ifstream schedstat(task + "/schedstat");
+  long long ns = 0;
+  if (schedstat >> ns) return ns;
+  std::ifstream statFile(task + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which may itself hold spaces and parentheses.
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  long long utime = 0, stime = 0;
+  // utime and stime are the 14th and 15th fields; the 3rd (the state) comes first here.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::atoll(field.c_str());
+    if (i == 15) stime = std::atoll(field.c_str());
+  }
+  return (utime + stime) * (kNsPerS / sysconf(_SC_CLK_TCK));
+}
+
+Usage ReadUsage(pid_t pid) {
+  Usage usage;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) Fail("the subject ended during a phase");
+  while (dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    const std::string task = tasks + "/" + entry->d_name;
+    usage.cpuNs += TaskCpuNs(task);
+    usage.voluntarySwitches +=
+        std::max<std::int64_t>(0, StatusField(task + "/status", "voluntary_ctxt_switches"));
+  }
+  closedir(dir);
+  return usage;
+}
+
+// A subject that ended or timed out before it showed a window.
+struct NoWindow : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+double Mib(std::int64_t kib) {
+  return static_cast<double>(kib) / 1024.0;
+}
+
+// One subject started and watched until its window is mapped.
+class Run {
+ public:
+  // Starts the executable in its own folder and process group, its output in a log file.
+  explicit Run(const std::string& exe) {
+    const std::string log = gLogDir + "/" + BaseName(exe) + ".log";
+    gDisplay->DrainEvents();
+    const pid_t parent = getpid();
+    start_ = NowNs();
+    pid_ = fork();
+    if (pid_ < 0) Fail("fork failed");
+    if (pid_ == 0) {
+      setpgid(0, 0);
+      // The subject goes with this driver, however the driver ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(127);
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (out >= 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+      }
+      const std::string dir = Directory(exe);
+      if (chdir(dir.c_str()) != 0) _exit(127);
+      execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    setpgid(pid_, pid_);
+    gRunningGroup = pid_;
+    const std::optional<std::int64_t> mapped =
+        gDisplay->WaitForMap(pid_, start_ + kMapTimeoutS * kNsPerS);
+    if (!mapped) {
+      End();
+      throw NoWindow(exe + " showed no window");
+    }
+    map_ = *mapped;
+  }
+  ~Run() { End(); }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  std::int64_t MapNs() const { return map_; }
+  double StartToMapMs() const { return static_cast<double>(map_ - start_) / kNsPerMs; }
+  bool Alive() { return !reaped_ && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+  // Asks the subject to end, then ends its whole process group.
+  void End() {
+    if (pid_ <= 0) return;
+    if (!reaped_) {
+      kill(pid_, SIGTERM);
+      const std::int64_t deadline = NowNs() + kTermGraceMs * kNsPerMs;
+      while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (NowNs() > deadline) {
+          kill(-pid_, SIGKILL);
+          waitpid(pid_, nullptr, 0);
+          break;
+        }
+        SleepUntilNs(NowNs() + 10 * kNsPerMs);
+      }
+    }
+    kill(-pid_, SIGKILL);
+    reaped_ = true;
+    gRunningGroup = 0;
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  bool reaped_ = false;
+  std::int64_t start_ = 0;
+  std::int64_t map_ = 0;
+};
+
+struct PhaseFigures {
+  double vmhwmMib = 0;
+  double vmrssMib = 0;
+  double cpuMs = 0;
+  std::int64_t voluntarySwitches = 0;
+  std::string title;
+};
+
+struct Options {
+  int starts = 7;
+  int settleS = 3;
+  int phaseS = 60;
+};
+
+// A start, the settling time, the memory, then a phase of the given length.
+PhaseFigures MeasurePhase(const std::string& exe, const Options& options, bool wantTitle) {
+  Run run(exe);
+  PhaseFigures figures;
+  const std::int64_t settled = run.MapNs() + options.settleS * kNsPerS;
+  SleepUntilNs(settled);
+  const std::string status = "/proc/" + std::to_string(run.Pid()) + "/status";
+  figures.vmhwmMib = Mib(StatusField(status, "VmHWM"));
+  figures.vmrssMib = Mib(StatusField(status, "VmRSS"));
+  const Usage before = ReadUsage(run.Pid());
+  SleepUntilNs(settled + options.phaseS * kNsPerS);
+  const Usage after = ReadUsage(run.Pid());
+  if (!run.Alive()) Fail(exe + " ended during the phase");
+  figures.cpuMs = static_cast<double>(after.cpuNs - before.cpuNs) / kNsPerMs;
+  figures.voluntarySwitches = after.voluntarySwitches - before.voluntarySwitches;
+  if (wantTitle) {
+    for (const std::string& name : gDisplay->ShownWindowNames()) {
+      const std::size_t n = std::strlen(kCountdownTitleSuffix);
+      if (name.size() >= n && name.compare(name.size() - n, n, kCountdownTitleSuffix) == 0) {
+        figures.title = name;
+      }
+    }
+    if (figures.title.empty())
+      Fail(exe + " shows no countdown: no window title ends in '" + kCountdownTitleSuffix + "'");
+  }
+  return figures;
+}
+
+struct Subject {
+  std::string prefix;  // "", "bare_", "peer_<name>_"
+  std::string idleExe;
+  std::string countdownExe;  // empty: the subject has no countdown phase
+  bool writesSettings = false;
+  bool optional = false;  // a peer that shows no window is left out, not an error
+  std::string missing;    // why an optional subject was left out
+  std::vector<double> startToMapMs;
+  PhaseFigures idle;
+  PhaseFigures countdown;
+};
+
+void WriteSettings(const std::string& exe, bool startAtOnce) {
+  std::ofstream out(Directory(exe) + "/" + kSettingsFileName, std::ios::trunc);
+  out << SettingsText(startAtOnce);
+  if (!out) Fail("cannot write the settings file beside " + exe);
+}
+
+void Print(const std::string& name, double value, int decimals = 1) {
+  std::printf("%s: %.*f\n", name.c_str(), decimals, value);
+  std::fflush(stdout);
+}
+
+// Visits the subjects in one order on even rounds and in the reverse order on odd ones,
+// leaving out an optional one that showed no window.
+template <typename F>
+void InTurn(std::vector<Subject>& subjects, int round, F visit) {
+  auto guarded = [&visit](Subject& s) {
+    if (!s.missing.empty()) return;
+    try {
+      visit(s);
+    } catch (const NoWindow& e) {
+      if (!s.optional) Fail(e.what());
+      s.missing = e.what();
+    }
+  };
+  if (round % 2 == 0) {
+    for (Subject& s : subjects) guarded(s);
+  } else {
+    for (auto s = subjects.rbegin(); s != subjects.rend(); ++s) guarded(*s);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::vector<Subject> subjects;
+  auto need = [&](int i, int count) {
+    if (i + count >= argc) Fail(std::string("missing value after ") + argv[i]);
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--starts") {
+      need(i, 1);
+      options.starts = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--settle") {
+      need(i, 1);
+      options.settleS = std::max(0, std::atoi(argv[++i]));
+    } else if (arg == "--phase") {
+      need(i, 1);
+      options.phaseS = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--log-dir") {
+      need(i, 1);
+      gLogDir = argv[++i];
+    } else if (arg == "--program") {
+      need(i, 2);
+      subjects.push_back({"", argv[i + 1], argv[i + 2], true, false, {}, {}, {}, {}});
+      i += 2;
+    } else if (arg == "--bare") {
+      need(i, 1);
+      // The bare window always shows a running clock, so its countdown phase is an idle one.
+      subjects.push_back({"bare_", argv[i + 1], argv[i + 1], false, false, {}, {}, {}, {}});
+      i += 1;
+    } else if (arg == "--peer") {
+      need(i, 2);
+      subjects.push_back(
+          {std::string("peer_") + argv[i + 1] + "_", argv[i + 2], "", false, true, {}, {}, {}, {}});
+      i += 2;
+    } else {
+      Fail("unknown argument " + arg);
+    }
+  }
+  if (subjects.empty()) Fail("nothing to measure");
+
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  // Ends with the script that started it, taking the subject that runs along.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  gDisplay = std::make_unique<Display>();
+
+  for (int round = 0; round < options.starts; ++round) {
+    InTurn(subjects, round, [&](Subject& s) {
+      if (s.writesSettings) WriteSettings(s.idleExe, false);
+      s.startToMapMs.push_back(Run(s.idleExe).StartToMapMs());
+    });
+  }
+  InTurn(subjects, 0, [&](Subject& s) {
+    if (s.writesSettings) WriteSettings(s.idleExe, false);
+    s.idle = MeasurePhase(s.idleExe, options, false);
+  });
+  InTurn(subjects, 1, [&](Subject& s) {
+    if (s.countdownExe.empty()) return;
+    if (s.writesSettings) WriteSettings(s.countdownExe, true);
+    s.countdown = MeasurePhase(s.countdownExe, options, s.writesSettings);
+  });
+  gDisplay.reset();
+
+  std::printf("starts: %d\nsettle_s: %d\nphase_s: %d\n", options.starts, options.settleS,
+              options.phaseS);
+  for (const Subject& s : subjects) {
+    if (!s.missing.empty()) {
+      std::printf("%sleft_out: %s\n", s.prefix.c_str(), s.missing.c_str());
+      continue;
+    }
+    Print(s.prefix + "start_to_map_ms", Median(s.startToMapMs));
+    Print(s.prefix + "vmhwm_mib", s.idle.vmhwmMib);
+    Print(s.prefix + "vmrss_mib", s.idle.vmrssMib);
+    Print(s.prefix + "idle_cpu_ms", s.idle.cpuMs);
+    Print(s.prefix + "idle_vol_cs", static_cast<double>(s.idle.voluntarySwitches), 0);
+    if (s.countdownExe.empty()) continue;
+    Print(s.prefix + "countdown_cpu_ms", s.countdown.cpuMs);
+    Print(s.prefix + "countdown_vol_cs", static_cast<double>(s.countdown.voluntarySwitches), 0);
+    if (!s.countdown.title.empty()) {
+      std::printf("%scountdown_title: %s\n", s.prefix.c_str(), s.countdown.title.c_str());
+    }
+  }
+  const Subject* program = nullptr;
+  const Subject* bare = nullptr;
+  for (const Subject& s : subjects) {
+    if (s.prefix.empty()) program = &s;
+    if (s.prefix == "bare_") bare = &s;
+  }
+  if (program && bare) {
+    Print("ratio_start_to_map", Median(program->startToMapMs) / Median(bare->startToMapMs), 2);
+    Print("ratio_vmrss_minus_bare_mib", program->idle.vmrssMib - bare->idle.vmrssMib);
+    Print("ratio_countdown_cpu", program->countdown.cpuMs / bare->countdown.cpuMs, 2);
+  }
+  if (program) {
+    Print("countdown_vol_cs_per_s",
+          static_cast<double>(program->countdown.voluntarySwitches) / options.phaseS, 2);
+  }
+  return 0;
+}
