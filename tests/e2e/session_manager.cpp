@@ -42,7 +42,8 @@ struct Client {
   SmsConn sms = nullptr;
   std::string id;
   bool saving = false;
-  bool dying = false;
+  // The save in progress is the logout's: Die follows it.
+  bool savingToEnd = false;
 };
 
 struct Manager {
@@ -73,6 +74,7 @@ const char* Name(const Client* client) {
 
 void SendLogout(Client& client) {
   client.saving = true;
+  client.savingToEnd = true;
   SmsSaveYourself(client.sms, SmSaveBoth, True, SmInteractStyleAny, False);
   Log("save-yourself sent to %s: save both, shutdown, interact any, not fast", Name(&client));
 }
@@ -81,7 +83,6 @@ void ShutDownWithoutSaving() {
   gManager.loggingOut = true;
   gManager.logoutPending = false;
   for (auto& [ice, client] : gManager.clients) {
-    client.dying = true;
     SmsDie(client.sms);
     Log("die sent to %s, without a save", Name(&client));
   }
@@ -95,6 +96,7 @@ void Logout() {
     return;
   }
   for (auto& [ice, client] : gManager.clients) {
+    if (client.savingToEnd) continue;
     if (client.saving) {
       // Its save in progress comes first; the logout's follows when it is done.
       gManager.logoutPending = true;
@@ -138,7 +140,11 @@ void InteractDone(SmsConn sms, SmPointer, Bool cancelShutdown) {
       cancelShutdown ? ": the client cancels the shutdown" : "");
   if (cancelShutdown && gManager.loggingOut) {
     gManager.loggingOut = false;
-    for (auto& [ice, client] : gManager.clients) SmsShutdownCancelled(client.sms);
+    gManager.logoutPending = false;
+    for (auto& [ice, client] : gManager.clients) {
+      client.savingToEnd = false;
+      SmsShutdownCancelled(client.sms);
+    }
     Log("shutdown-cancelled sent");
   }
 }
@@ -157,8 +163,8 @@ void SaveYourselfDone(SmsConn sms, SmPointer, Bool success) {
   if (!client) return;
   Log("save-yourself-done from %s: %s", Name(client), success ? "success" : "failure");
   client->saving = false;
-  if (gManager.loggingOut && !client->dying) {
-    client->dying = true;
+  if (client->savingToEnd) {
+    client->savingToEnd = false;
     SmsDie(sms);
     Log("die sent to %s", Name(client));
   } else {
@@ -263,6 +269,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s SOCKET_PATH\n", argv[0]);
     return 2;
   }
+  // A client may end right after its save, before the Die to it is written.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (pipe2(gRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    std::perror("pipe2");
+    return 1;
+  }
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGUSR1, &action, nullptr);
+  sigaction(SIGUSR2, &action, nullptr);
+
   char error[kErrorLength] = "";
   IceSetIOErrorHandler(IgnoreIoError);
   if (!SmsInitialize("Horalix tests", "1.0", NewClient, nullptr, AcceptAnyHost, kErrorLength,
@@ -294,21 +313,12 @@ int main(int argc, char** argv) {
   Log("SESSION_MANAGER=%s", address);
   std::free(address);
 
-  // A client may end right after its save, before the Die to it is written.
-  std::signal(SIGPIPE, SIG_IGN);
-  if (pipe2(gRequestPipe, O_CLOEXEC | O_NONBLOCK) != 0) return 1;
-  struct sigaction action {};
-  action.sa_handler = OnEndSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGUSR1, &action, nullptr);
-  sigaction(SIGUSR2, &action, nullptr);
-
   for (;;) {
     std::vector<pollfd> fds;
     fds.push_back({gRequestPipe[0], POLLIN, 0});
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
       fds.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
+    }
     for (const auto& [fd, ice] : gManager.connections) fds.push_back({fd, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) continue;
 
