@@ -46,6 +46,8 @@ start_private_bus() {
   mkdir -p "$WORK/home" "$WORK/run" "$WORK/app"
   chmod 700 "$WORK/run"
   export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run" LC_ALL=C.UTF-8
+  # The desktop's session manager is out of reach too: a program would register with it.
+  unset SESSION_MANAGER
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
 
   cat >"$WORK/bus.conf" <<EOF

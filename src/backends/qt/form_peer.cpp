@@ -33,8 +33,12 @@ class FormWindow final : public QWidget {
     setObjectName(QString::fromStdString(form.Name()));
   }
 
+  // An application that has ended ran its close sequence: neither a request of the session
+  // nor the quit that follows the end closes a form through the model a second time, which
+  // would save and register the alarm again.
   void closeMainForm() {
     app().HandleEvent([this] {
+      if (app().Terminated()) return;
       if (ui::TForm* main = app().MainForm()) {
         main->Close();
       } else {
@@ -45,6 +49,12 @@ class FormWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
+    // The quit that ends the loop closes every window first: after the end the window goes
+    // with the application, and a window that stayed would refuse the quit.
+    if (app().Terminated()) {
+      event->accept();
+      return;
+    }
     // The model decides: the main form ends the application, another form hides.
     event->ignore();
     app().HandleEvent([this] { form_.Close(); });

@@ -68,7 +68,8 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
 };
 
 // Closes the application's main form through the model, as its close box would: the close
-// sequence runs and may refuse. Without any form window, the event loop quits.
+// sequence runs and may refuse. An application that has ended closes nothing again. Without
+// any form window, the event loop quits.
 void CloseMainForm();
 
 }  // namespace qtbackend

@@ -52,10 +52,15 @@ QuitRequests::QuitRequests(std::function<void()> onQuit)
   // The session ends after this request: the close sequence saves what it must now.
   sessionRequest_ = QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, notifier_.get(),
                                      [this](QSessionManager&) { onQuit_(); });
+  // Qt's loop ends for a reason of its own: the session manager's "Die", or the display's
+  // connection gone. A program that asked for the end itself has closed already.
+  loopEnd_ = QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
+                              [this] { onQuit_(); });
 }
 
 QuitRequests::~QuitRequests() {
   QObject::disconnect(sessionRequest_);
+  QObject::disconnect(loopEnd_);
   sigaction(SIGTERM, &previousTerm_, nullptr);
   sigaction(SIGHUP, &previousHup_, nullptr);
   sigaction(SIGINT, &previousInt_, nullptr);

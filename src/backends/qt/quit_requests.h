@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The session's requests that the program quit: SIGTERM (a shutdown or logout ends the
-// session's processes with it), SIGHUP and SIGINT, and the session manager's request to save
-// before the session ends. Each one reaches the user-interface thread as a call.
+// session's processes with it), SIGHUP and SIGINT, the session manager's request to save
+// before the session ends, and the end of Qt's loop that the program did not ask for. Each one
+// reaches the user-interface thread as a call, which must do nothing once the program closed.
 #pragma once
 
 #include <signal.h>
@@ -33,6 +34,7 @@ class QuitRequests {
   struct sigaction previousHup_ {};
   struct sigaction previousInt_ {};
   QMetaObject::Connection sessionRequest_;
+  QMetaObject::Connection loopEnd_;
 };
 
 }  // namespace qtbackend

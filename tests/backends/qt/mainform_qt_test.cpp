@@ -288,16 +288,20 @@ TEST_F(QtStartUpTest, StartAtOnceShowsTheBarTopmostAndTranslucentFromTheFirstSho
     f.options1chk->SetChecked(true);
     f.options2trk->SetPosition(2);
   });
-  // Leaves the loop without the close requests that QApplication::quit() sends the windows.
-  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  app->Run();
-
+  // The window is looked at inside the loop that Run() starts: an end of the loop closes the
+  // program, as the end of the session would.
   QWidget* window = qtbackend::WidgetOf(*form);
-  ASSERT_TRUE(form->countdown->Running());
-  ASSERT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-  EXPECT_DOUBLE_EQ(window->windowHandle()->opacity(), 153 / 255.0);
-  EXPECT_DOUBLE_EQ(window->windowOpacity(), 153 / 255.0);
+  QTimer::singleShot(0, [form, window] {
+    EXPECT_TRUE(form->countdown->Running());
+    EXPECT_TRUE(window->isVisible());
+    if (window->isVisible()) {
+      EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+      EXPECT_DOUBLE_EQ(window->windowHandle()->opacity(), 153 / 255.0);
+      EXPECT_DOUBLE_EQ(window->windowOpacity(), 153 / 255.0);
+    }
+    QCoreApplication::exit(0);
+  });
+  app->Run();
 }
 
 TEST_F(QtMainFormTest, CloseBoxEndsTheApplicationThroughTheModel) {
