@@ -194,7 +194,9 @@ IniDocument::IniDocument(const std::string& raw) {
     if (last) nl = text.size();
     std::string line = text.substr(start, nl - start);
     const bool crlf = !line.empty() && line.back() == '\r';
-    if (crlf) line.pop_back();
+    // Carriage returns before the line feed belong to the line end, however many an editor
+    // left: a value keeps none, so that a saved file reads as the file it was saved from.
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     if (!last && firstEnd) {
       lineEnd_ = crlf ? "\r\n" : "\n";
       firstEnd = false;
