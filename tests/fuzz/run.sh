@@ -13,8 +13,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/horalix-fuzz-$target.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus" "$work/crashes"
 cp tests/fuzz/corpus/"$target"/* "$work/corpus/"
+# A dictionary by the target's first word: settings.dict serves both settings targets.
 dict=()
-[ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
+[ -f "tests/fuzz/${target%%_*}.dict" ] && dict=(-dict="tests/fuzz/${target%%_*}.dict")
 
 status=0
 "$binary" "$work/corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \

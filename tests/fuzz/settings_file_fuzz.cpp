@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the settings file's codec: any bytes are read as a file, every key of the program is
-// read, written back as the program's save does, and the saved file must read the same.
+// read, one is written as the program's save writes it, and the saved file must read the same.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   IniDocument doc(input);
 
   const auto loaded = ReadAll(doc);
-  std::vector<std::string> saved;
   for (std::size_t i = 0; i < loaded.size(); ++i) {
     const auto& key = kSettingsKeys[i];
     const auto& value = loaded[i];
@@ -47,33 +46,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(value->find('\n') == std::string::npos, "a value holds no line break");
       Check(backends::IsValidUtf8(*value), "a value is UTF-8");
     }
-    const auto number = doc.getInteger(key.section, key.name);
-    Check(number == (value ? backends::ParseIniInteger(*value) : std::nullopt),
-          "a number is the value's text read as a number");
-    // The program saves a number as its decimal text and a text as it is.
     if (key.integer) {
-      saved.push_back(number ? ui::IntToStr(*number) : "0");
-    } else {
-      saved.push_back(value.value_or(""));
+      Check(doc.getInteger(key.section, key.name) ==
+                (value ? backends::ParseIniInteger(*value) : std::nullopt),
+            "a number is the value's text read as a number");
     }
   }
-  // A text the user typed, arbitrary but UTF-8 as every text of the program is: the input's
-  // last line, into a key that the input's size chooses.
-  const std::string lastLine = input.substr(input.rfind('\n') + 1);
-  const std::size_t typed = size % saved.size();
-  if (backends::IsValidUtf8(lastLine)) saved[typed] = lastLine;
 
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    doc.set(kSettingsKeys[i].section, kSettingsKeys[i].name, saved[i]);
+  // One key, which the input's size chooses, is saved: a number as its decimal text, a text
+  // as the input's last line, arbitrary but UTF-8 as every text of the program is.
+  const std::size_t chosen = size % std::size(kSettingsKeys);
+  const auto& key = kSettingsKeys[chosen];
+  std::string saved = input.substr(input.rfind('\n') + 1);
+  if (key.integer) {
+    saved = ui::IntToStr(doc.getInteger(key.section, key.name).value_or(static_cast<int>(size)));
+  } else if (!backends::IsValidUtf8(saved)) {
+    saved = loaded[chosen].value_or("");
   }
-  const auto written = ReadAll(doc);
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    Check(written[i] == AsRead(saved[i]), "a key reads back as it was written");
-  }
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    if (!kSettingsKeys[i].integer || i == typed) continue;
-    const auto number = doc.getInteger(kSettingsKeys[i].section, kSettingsKeys[i].name);
-    Check(number && ui::IntToStr(*number) == saved[i], "a saved number reads back as a number");
+  doc.set(key.section, key.name, saved);
+  auto written = loaded;
+  written[chosen] = AsRead(saved);
+  Check(ReadAll(doc) == written, "a key reads back as it was written, and the others as they were");
+  if (key.integer) {
+    Check(ui::IntToStr(*doc.getInteger(key.section, key.name)) == saved,
+          "a saved number reads back as that number");
   }
 
   const std::string bytes = doc.bytes();

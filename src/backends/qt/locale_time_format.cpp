@@ -17,10 +17,21 @@ bool HasLetter(const std::string& s) {
   return false;
 }
 
+// Literal text as the picture shows it: text with a letter or a quote goes inside quotes, and
+// a quote character goes inside the other kind.
 std::string Quoted(const std::string& literal) {
-  if (!HasLetter(literal)) return literal;
-  const char quote = literal.find('"') == std::string::npos ? '"' : '\'';
-  return quote + literal + quote;
+  if (!HasLetter(literal) && literal.find_first_of("'\"") == std::string::npos) return literal;
+  char quote = literal.find('"') == std::string::npos ? '"' : '\'';
+  std::string out(1, quote);
+  for (char c : literal) {
+    if (c == quote) {
+      out += quote;
+      quote = quote == '"' ? '\'' : '"';
+      out += quote;
+    }
+    out += c;
+  }
+  return out + quote;
 }
 
 }  // namespace
