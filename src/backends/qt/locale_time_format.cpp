@@ -47,6 +47,9 @@ std::string PictureFromStrftime(const std::string& format) {
   };
   auto field = [&](const std::string& picture) {
     flush();
+    // Two fields of one letter side by side would read as one longer field: an empty quoted
+    // text parts them.
+    if (!out.empty() && out.back() == picture.front()) out += "\"\"";
     out += picture;
   };
   for (std::size_t i = 0; i < format.size(); ++i) {

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Quote characters are literal text too.
         FormatCase{"%H'%M", "hh\"'\"nn", "13'05"},
         FormatCase{"%H\"%M'", "hh'\"'nn\"'\"", "13\"05'"},
-        FormatCase{"%Hh'\"%M", "hh'h'\"'\"'\"'nn", "13h'\"05"}));
+        FormatCase{"%Hh'\"%M", "hh'h'\"'\"'\"'nn", "13h'\"05"},
+        // Fields of one letter side by side stay apart.
+        FormatCase{"%M%M%S", "nn\"\"nnss", "050509"}));
 
 TEST(LocaleTimeFormatsTest, CLocaleGivesTwentyFourHoursAndDefaultMarks) {
   const char* saved = std::getenv("LC_ALL");
