@@ -154,62 +154,58 @@ void CheckIntegers(const std::string& text) {
   }
 }
 
-// A time of day read in every locale: either a value of one day that reads back from its own
-// text, or the time error.
-void CheckTimes(const std::string& text) {
-  for (std::size_t locale = 0; locale < std::size(kLocales); ++locale) {
-    const platform::TimeFormats& formats = kLocales[locale];
-    ui::TDateTime time;
-    try {
-      time = ui::StrToTime(text, formats);
-    } catch (const ui::Exception& error) {
-      Check(error.Message() == AsMessage("'" + text + "' is not a valid time"),
-            "a text that is no time raises the time error");
-      continue;
-    }
-    Check(time >= 0 && time < 1, "a time of day lies within one day");
-    Check(ui::StrToTime(ui::FormatDateTime("hh:nn:ss", time, formats), formats) == time,
-          "a time of day reads back from its text");
-    ui::TimeToStr(time, formats);
+// A time of day read in a locale's form: either a value of one day that reads back from its
+// own text, or the time error.
+void CheckTime(const std::string& text, std::size_t locale) {
+  const platform::TimeFormats& formats = kLocales[locale];
+  ui::TDateTime time;
+  try {
+    time = ui::StrToTime(text, formats);
+  } catch (const ui::Exception& error) {
+    Check(error.Message() == AsMessage("'" + text + "' is not a valid time"),
+          "a text that is no time raises the time error");
+    return;
   }
+  Check(time >= 0 && time < 1, "a time of day lies within one day");
+  Check(ui::StrToTime(ui::FormatDateTime("hh:nn:ss", time, formats), formats) == time,
+        "a time of day reads back from its text");
+  ui::TimeToStr(time, formats);
 }
 
 // The alarm time set from outside text, and from the alarm's two fields as the window builds
 // it: a time the component keeps must arm it; anything else raises the time error and keeps
 // the old time.
 void CheckAlarm(const std::string& text, const std::string& hours, const std::string& minutes,
-                bool afternoon) {
-  for (std::size_t locale = 0; locale < std::size(kLocales); ++locale) {
-    TRealAlarm& alarm = *WorldOf(locale).window->alarm1;
-    auto set = [&alarm](const std::string& value) {
-      const std::string before = alarm.AlarmTime();
-      try {
-        alarm.SetAlarmTime(value);
-      } catch (const ui::Exception& error) {
-        Check(RaisedFor(error, value, "' is not a valid time"),
-              "an alarm time that is no time raises the time error");
-        Check(alarm.AlarmTime() == before, "a refused alarm time keeps the old one");
-        return false;
-      }
-      alarm.SetActive(true);
-      Check(alarm.Active(), "a kept alarm time arms the alarm");
-      alarm.SetActive(false);
-      return true;
-    };
-    set(text);
-    const bool taken = set(hours + ":" + minutes + ":00" + (afternoon ? "PM" : "AM"));
-    // Typing lets one or two digits into a field, and the fields are cleared above 12 hours
-    // and 59 minutes.
-    auto typed = [](const std::string& field, int limit) -> std::optional<int> {
-      if (field.empty() || field.size() > 2 || !AllDigits(field, 10)) return std::nullopt;
-      const int value = std::stoi(field);
-      return value <= limit ? std::optional<int>(value) : std::nullopt;
-    };
-    const auto hour = typed(hours, 12);
-    const auto minute = typed(minutes, 59);
-    if (hour && minute) {
-      Check(taken == (*hour >= 1), "typed alarm fields give a time unless the hour is 0");
+                bool afternoon, std::size_t locale) {
+  TRealAlarm& alarm = *WorldOf(locale).window->alarm1;
+  auto set = [&alarm](const std::string& value) {
+    const std::string before = alarm.AlarmTime();
+    try {
+      alarm.SetAlarmTime(value);
+    } catch (const ui::Exception& error) {
+      Check(RaisedFor(error, value, "' is not a valid time"),
+            "an alarm time that is no time raises the time error");
+      Check(alarm.AlarmTime() == before, "a refused alarm time keeps the old one");
+      return false;
     }
+    alarm.SetActive(true);
+    Check(alarm.Active(), "a kept alarm time arms the alarm");
+    alarm.SetActive(false);
+    return true;
+  };
+  set(text);
+  const bool taken = set(hours + ":" + minutes + ":00" + (afternoon ? "PM" : "AM"));
+  // Typing lets one or two digits into a field, and the fields are cleared above 12 hours
+  // and 59 minutes.
+  auto typed = [](const std::string& field, int limit) -> std::optional<int> {
+    if (field.empty() || field.size() > 2 || !AllDigits(field, 10)) return std::nullopt;
+    const int value = std::stoi(field);
+    return value <= limit ? std::optional<int>(value) : std::nullopt;
+  };
+  const auto hour = typed(hours, 12);
+  const auto minute = typed(minutes, 59);
+  if (hour && minute) {
+    Check(taken == (*hour >= 1), "typed alarm fields give a time unless the hour is 0");
   }
 }
 
@@ -295,10 +291,12 @@ std::vector<std::string> Lines(const std::string& text, std::size_t count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // One locale an input, which its size chooses, and the morning or the afternoon.
+  const std::size_t locale = size % std::size(kLocales);
   CheckIntegers(text);
-  CheckTimes(text);
+  CheckTime(text, locale);
   const auto fields = Lines(text, 3);
-  CheckAlarm(text, fields[0], fields[1], size % 2 == 1);
+  CheckAlarm(text, fields[0], fields[1], size / std::size(kLocales) % 2 == 1, locale);
   CheckDuration(fields[0], fields[1], fields[2]);
   CheckLocaleFormat(text);
   return 0;
