@@ -20,7 +20,7 @@ dict=()
 status=0
 "$binary" "$work/corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$work/crashes/" "$@" 2>"$work/log" || status=$?
-grep -E '^(#[0-9]+ +DONE|stat::)' "$work/log" || true
+grep -E '^(#[0-9]+[[:space:]]+DONE|stat::)' "$work/log" || true
 if [ "$status" -ne 0 ]; then
   grep -m1 -E '^(Broken property|==[0-9]+==ERROR|SUMMARY)' "$work/log" || true
   tail -n 40 "$work/log"
