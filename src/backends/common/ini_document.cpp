@@ -185,7 +185,8 @@ std::string Windows1251ToUtf8(const std::string& text) {
 
 IniDocument::IniDocument(const std::string& raw) {
   std::string text = IsValidUtf8(raw) ? raw : Windows1251ToUtf8(raw);
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  // Every byte-order mark at the start: an editor may add one before the one a file has.
+  while (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::size_t start = 0;
   bool firstEnd = true;
   while (start < text.size()) {

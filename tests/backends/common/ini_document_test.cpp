@@ -100,6 +100,14 @@ TEST(IniDocumentTest, CarriageReturnsBeforeALineEndAreNoPartOfTheValue) {
   EXPECT_EQ(IniDocument(doc.bytes()).bytes(), doc.bytes());
 }
 
+TEST(IniDocumentTest, ByteOrderMarksAtTheStartAreNoPartOfTheFirstLine) {
+  for (const std::string& marks : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+    const IniDocument doc(marks + "[s]\nk=1\n");
+    EXPECT_EQ(doc.get("s", "k"), "1");
+    EXPECT_EQ(doc.bytes(), "[s]\nk=1\n");
+  }
+}
+
 TEST(IniDocumentTest, AFileThatIsNotUtf8IsReadAsWindows1251) {
   const IniDocument doc("[s]\nk=\xC2\xF0\xE5\xEC\xFF \xA8\xB8 \xB9\n");
   EXPECT_EQ(doc.get("s", "k"), "Время Ёё №");
