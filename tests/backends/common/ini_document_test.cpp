@@ -101,8 +101,8 @@ TEST(IniDocumentTest, CarriageReturnsBeforeALineEndAreNoPartOfTheValue) {
 }
 
 TEST(IniDocumentTest, ByteOrderMarksAtTheStartAreNoPartOfTheFirstLine) {
-  for (const std::string& marks : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"}) {
-    const IniDocument doc(marks + "[s]\nk=1\n");
+  for (const char* marks : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+    const IniDocument doc(std::string(marks) + "[s]\nk=1\n");
     EXPECT_EQ(doc.get("s", "k"), "1");
     EXPECT_EQ(doc.bytes(), "[s]\nk=1\n");
   }
