@@ -12,8 +12,10 @@ namespace {
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kDelete = 127;
 
+// A Unicode character that is no control character. A surrogate on its own or a number past
+// the last code point is no character and would make the text malformed UTF-8.
 bool Printable(char32_t c) {
-  return c >= U' ' && c != kDelete;
+  return c >= U' ' && c != kDelete && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF;
 }
 }  // namespace
 

@@ -214,10 +214,13 @@ bool HasAmPm(const std::string& p) {
   return false;
 }
 
-}  // namespace
+constexpr const char* kShortTimePicture = "h:nn";
+// What "tt" shows inside the long time format itself: the user's format may come from the
+// system and name itself, which would never end.
+constexpr const char* kPlainLongTimePicture = "hh:nn:ss";
 
-std::string FormatDateTime(const std::string& picture, TDateTime time,
-                           const platform::TimeFormats& formats) {
+std::string FormatPicture(const std::string& picture, TDateTime time,
+                          const platform::TimeFormats& formats, bool inLongTimeFormat) {
   const TimeParts t = DecodeTime(time);
   const bool twelve = HasAmPm(picture);
   const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
@@ -265,7 +268,10 @@ std::string FormatDateTime(const std::string& picture, TDateTime time,
       i += n;
     } else if (token == 'T') {
       const std::size_t n = run('T');
-      out += FormatDateTime(n >= 2 ? formats.longTimeFormat : "h:nn", time, formats);
+      const std::string inner = n < 2              ? kShortTimePicture
+                                : inLongTimeFormat ? kPlainLongTimePicture
+                                                   : formats.longTimeFormat;
+      out += FormatPicture(inner, time, formats, true);
       i += n;
     } else if (c == ':') {
       out += formats.timeSeparator;
@@ -278,8 +284,15 @@ std::string FormatDateTime(const std::string& picture, TDateTime time,
   return out;
 }
 
+}  // namespace
+
+std::string FormatDateTime(const std::string& picture, TDateTime time,
+                           const platform::TimeFormats& formats) {
+  return FormatPicture(picture, time, formats, false);
+}
+
 std::string TimeToStr(TDateTime time, const platform::TimeFormats& formats) {
-  return FormatDateTime(formats.longTimeFormat, time, formats);
+  return FormatPicture(formats.longTimeFormat, time, formats, true);
 }
 
 std::string FormatDuration(std::uint32_t seconds) {

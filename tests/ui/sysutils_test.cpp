@@ -93,6 +93,13 @@ TEST(FormatTimeTest, FollowsThePictureAndTheUsersTimeFormat) {
   EXPECT_EQ(ui::TimeToStr(evening, {"hh.nn.ss", "", "", '.'}), "21.07.03");
 }
 
+TEST(FormatTimeTest, ALongTimeFormatThatNamesItselfShowsThePlainTimeThere) {
+  const ui::TDateTime evening = ui::EncodeTime(21, 7, 3, 0);
+  const platform::TimeFormats selfNamed{"tt 'at' t", "AM", "PM", ':'};
+  EXPECT_EQ(ui::TimeToStr(evening, selfNamed), "21:07:03 at 21:07");
+  EXPECT_EQ(ui::FormatDateTime("tt", evening, selfNamed), "21:07:03 at 21:07");
+}
+
 TEST(FormatTimeTest, DurationsKeepEveryHour) {
   EXPECT_EQ(ui::FormatDuration(59), "0:00:59");
   EXPECT_EQ(ui::FormatDuration(86399), "23:59:59");

@@ -144,6 +144,20 @@ TEST_F(WidgetTest, PastingTypesEachCharacterThroughTheKeyFilterAndTheLengthLimit
   EXPECT_EQ(edit->Text(), "78");
 }
 
+TEST_F(WidgetTest, KeysThatAreNoCharacterTypeNothing) {
+  auto* edit = form->Make<ui::TEdit>("edit", form);
+  for (char32_t key : {char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0x110000}}) {
+    edit->TypeKey(key);
+  }
+  EXPECT_EQ(edit->Text(), "");
+  // An encoded surrogate and a number past the last code point, between characters.
+  edit->PasteText(
+      "a\xED\xA0\x80"
+      "b\xF4\x90\x80\x80"
+      "c\xF0\x9F\x99\x82");
+  EXPECT_EQ(edit->Text(), "abc\xF0\x9F\x99\x82");
+}
+
 TEST_F(WidgetTest, ComboIndexFromCodeRunsNothingButAUserChoiceRunsClickThenChange) {
   auto* combo = form->Make<ui::TComboBox>("combo", form);
   combo->SetItems({"one", "two"});

@@ -185,7 +185,8 @@ std::string Windows1251ToUtf8(const std::string& text) {
 
 IniDocument::IniDocument(const std::string& raw) {
   std::string text = IsValidUtf8(raw) ? raw : Windows1251ToUtf8(raw);
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  // Every byte-order mark at the start: an editor may add one before the one a file has.
+  while (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::size_t start = 0;
   bool firstEnd = true;
   while (start < text.size()) {
@@ -194,7 +195,9 @@ IniDocument::IniDocument(const std::string& raw) {
     if (last) nl = text.size();
     std::string line = text.substr(start, nl - start);
     const bool crlf = !line.empty() && line.back() == '\r';
-    if (crlf) line.pop_back();
+    // Carriage returns before the line feed belong to the line end, however many an editor
+    // left: a value keeps none, so that a saved file reads as the file it was saved from.
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     if (!last && firstEnd) {
       lineEnd_ = crlf ? "\r\n" : "\n";
       firstEnd = false;

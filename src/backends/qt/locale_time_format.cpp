@@ -17,10 +17,21 @@ bool HasLetter(const std::string& s) {
   return false;
 }
 
+// Literal text as the picture shows it: text with a letter or a quote goes inside quotes, and
+// a quote character goes inside the other kind.
 std::string Quoted(const std::string& literal) {
-  if (!HasLetter(literal)) return literal;
-  const char quote = literal.find('"') == std::string::npos ? '"' : '\'';
-  return quote + literal + quote;
+  if (!HasLetter(literal) && literal.find_first_of("'\"") == std::string::npos) return literal;
+  char quote = literal.find('"') == std::string::npos ? '"' : '\'';
+  std::string out(1, quote);
+  for (char c : literal) {
+    if (c == quote) {
+      out += quote;
+      quote = quote == '"' ? '\'' : '"';
+      out += quote;
+    }
+    out += c;
+  }
+  return out + quote;
 }
 
 }  // namespace
@@ -36,6 +47,9 @@ std::string PictureFromStrftime(const std::string& format) {
   };
   auto field = [&](const std::string& picture) {
     flush();
+    // Two fields of one letter side by side would read as one longer field: an empty quoted
+    // text parts them.
+    if (!out.empty() && out.back() == picture.front()) out += "\"\"";
     out += picture;
   };
   for (std::size_t i = 0; i < format.size(); ++i) {

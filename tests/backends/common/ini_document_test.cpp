@@ -92,6 +92,22 @@ TEST(IniDocumentTest, NewKeysGoAtTheEndOfTheirSectionAndNewSectionsAtTheEndOfThe
   EXPECT_EQ(doc.bytes(), "; note\r\n[a]\r\nx=changed\r\nz=3\r\n\r\n[b]\r\ny=2\r\n[c]\r\nw=4\r\n");
 }
 
+TEST(IniDocumentTest, CarriageReturnsBeforeALineEndAreNoPartOfTheValue) {
+  IniDocument doc("[s]\nk=12\r\r\nj=x\r\r");
+  EXPECT_EQ(doc.getInteger("s", "k"), 12);
+  EXPECT_EQ(doc.get("s", "j"), "x");
+  EXPECT_EQ(doc.bytes(), "[s]\nk=12\nj=x\n");
+  EXPECT_EQ(IniDocument(doc.bytes()).bytes(), doc.bytes());
+}
+
+TEST(IniDocumentTest, ByteOrderMarksAtTheStartAreNoPartOfTheFirstLine) {
+  for (const char* marks : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+    const IniDocument doc(std::string(marks) + "[s]\nk=1\n");
+    EXPECT_EQ(doc.get("s", "k"), "1");
+    EXPECT_EQ(doc.bytes(), "[s]\nk=1\n");
+  }
+}
+
 TEST(IniDocumentTest, AFileThatIsNotUtf8IsReadAsWindows1251) {
   const IniDocument doc("[s]\nk=\xC2\xF0\xE5\xEC\xFF \xA8\xB8 \xB9\n");
   EXPECT_EQ(doc.get("s", "k"), "Время Ёё №");

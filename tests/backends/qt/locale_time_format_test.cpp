@@ -45,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"%Hh%M", "hh\"h\"nn", "13h05"},
         FormatCase{"%H時%M分%S秒", "hh\"時\"nn\"分\"ss\"秒\"", "13時05分09秒"},
         FormatCase{"%p %I시 %M분 %S초", "ampm hh\"시 \"nn\"분 \"ss\"초\"", "PM 01시 05분 09초"},
-        FormatCase{"%H%%", "hh%", "13%"}));
+        FormatCase{"%H%%", "hh%", "13%"},
+        // Quote characters are literal text too.
+        FormatCase{"%H'%M", "hh\"'\"nn", "13'05"},
+        FormatCase{"%H\"%M'", "hh'\"'nn\"'\"", "13\"05'"},
+        FormatCase{"%Hh'\"%M", "hh'h'\"'\"'\"'nn", "13h'\"05"},
+        // Fields of one letter side by side stay apart.
+        FormatCase{"%M%M%S", "nn\"\"nnss", "050509"}));
 
 TEST(LocaleTimeFormatsTest, CLocaleGivesTwentyFourHoursAndDefaultMarks) {
   const char* saved = std::getenv("LC_ALL");
