@@ -44,6 +44,10 @@ echo "ok: the framed bar stands with its frame in the corner: client area at $(c
 
 wait_for 8 is_size "$WID" 242x122 || fail "window did not come back: $(client_size "$WID")"
 wait_for 3 name_matches "$WID" '^Horalix$' || fail "title did not come back: '$(window_name "$WID")'"
+# The program changes its title without being told of its own change; it still hears of
+# every other change of its window's properties (without a window manager it alone asks).
+xwininfo -events -id "$WID" | grep -q '^ *PropertyChange$' ||
+  fail "after the title changes nobody asks for the window's property changes"
 wait_for 3 is_at "$WID" 315,122 || fail "window came back at $(outer_pos "$WID"), not 315,122"
 echo "ok: countdown of 2 s ran as the bar window and came back to its place"
 # The end beeps: the sound libraries come with the first sound.

@@ -288,6 +288,7 @@ void QtFormPeer::applyFlags() {
   }
   flags |= window_->windowFlags() & Qt::WindowStaysOnTopHint;
   SetTopLevelFlags(*window_, flags);
+  title_.forgetMask();
 }
 
 void QtFormPeer::applyTitle() {
@@ -296,7 +297,7 @@ void QtFormPeer::applyTitle() {
   const ui::TApplication& app = form_.Application();
   const bool isMain = app.MainForm() == &form_;
   const std::string& title = isMain && !app.Title().empty() ? app.Title() : form_.Caption();
-  window_->setWindowTitle(ToQt(title));
+  title_.set(*window_, ToQt(title));
 }
 
 void QtFormPeer::windowMoved() {

@@ -11,6 +11,7 @@
 
 #include "backends/qt/native_peer.h"
 #include "backends/qt/qt_window_manager.h"
+#include "backends/qt/quiet_title.h"
 #include "ui/form.h"
 
 namespace qtbackend {
@@ -55,6 +56,7 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   ui::TForm& form_;
   QtWindowManager& windows_;
   QPointer<FormWindow> window_;
+  QuietTitle title_;
   platform::WindowHandle handle_ = 0;
   bool shownBefore_ = false;
   // Places asked of the window manager whose move notices have not come back yet.
