@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "ui/exception.h"
+#include "ui/form.h"
 #include "ui/sysutils.h"
 
 namespace ui {
@@ -121,6 +122,7 @@ bool TPageControl::ShowsChild(const TControl& child) const {
 void TPageControl::SetActivePageIndex(int index) {
   if (index == activePage_) return;
   activePage_ = index;
+  if (index >= 0 && index < static_cast<int>(Pages().size())) Owner().ControlShown(*Pages()[index]);
   Notify(Prop::ActivePage);
   for (TTabSheet* page : Pages()) page->ActivePageChanged();
 }

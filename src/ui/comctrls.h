@@ -104,8 +104,6 @@ class TPageControl : public TControl {
   bool HotTrack() const { return hotTrack_; }
   void SetHotTrack(bool v);
   void SetBounds(int left, int top, int width, int height) override;
-
- protected:
   bool ShowsChild(const TControl& child) const override;
 
  private:

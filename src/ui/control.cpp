@@ -45,6 +45,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
+  if (v) Owner().ControlShown(*this);
   Notify(Prop::Visible);
   VisibleChanged();
 }

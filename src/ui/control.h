@@ -119,6 +119,9 @@ class TControl : public TComponent {
   void Hide() { SetVisible(false); }
   // Visible itself and every parent up to the form, and not on a page that is not shown.
   bool Showing() const;
+  // Whether a child is shown while the container itself is: a page control shows only its
+  // active page.
+  virtual bool ShowsChild(const TControl&) const { return true; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
@@ -169,9 +172,6 @@ class TControl : public TComponent {
   void DblClick();
 
  protected:
-  // Whether a child is shown while the container itself is: a page control shows only its
-  // active page.
-  virtual bool ShowsChild(const TControl&) const { return true; }
   // Runs after the control was shown or hidden, once the peer has heard of it.
   virtual void VisibleChanged() {}
   // Sets the window text; returns true when it changed. The peer hears of it.

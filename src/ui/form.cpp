@@ -147,15 +147,44 @@ TControl* TForm::FindNextControl(const TControl* current, bool goForward, bool c
 }
 
 void TForm::CreatePeers(PeerFactory& factory) {
+  peerFactory_ = &factory;
   AttachPeer(factory.createFormPeer(*this));
   for (const auto& c : components_) {
-    if (auto* control = dynamic_cast<TControl*>(c.get())) {
-      control->AttachPeer(factory.createControlPeer(*control));
-    } else if (auto* menu = dynamic_cast<TPopupMenu*>(c.get())) {
+    if (auto* menu = dynamic_cast<TPopupMenu*>(c.get())) {
       menu->AttachPeer(factory.createMenuPeer(*menu));
     }
   }
-  Notify(Prop::TabOrder);
+  if (Visible()) ControlShown(*this);
+}
+
+void TForm::ControlShown(TControl& control) {
+  if (&control == this) peersRealized_ = true;
+  if (!peerFactory_ || !peersRealized_) return;
+  // In the order the controls were made, so the widgets are made in the order they would
+  // have been all at once: a parent always comes before its children.
+  bool made = false;
+  for (const auto& c : components_) {
+    auto* child = dynamic_cast<TControl*>(c.get());
+    if (!child || child->Peer() || !NeedsPeer(*child)) continue;
+    child->AttachPeer(peerFactory_->createControlPeer(*child));
+    made = made || child->Peer();
+  }
+  // The Tab key's path takes in the new windows.
+  if (made) Notify(Prop::TabOrder);
+}
+
+bool TForm::IsRealizedOpen(const TControl& control) const {
+  if (&control == this) return peersRealized_;
+  const TControl* parent = control.Parent();
+  return control.Peer() != nullptr && control.Visible() && parent && parent->ShowsChild(control) &&
+         IsRealizedOpen(*parent);
+}
+
+bool TForm::NeedsPeer(const TControl& control) const {
+  const TControl* parent = control.Parent();
+  if (!parent || !IsRealizedOpen(*parent)) return false;
+  return control.Kind() == ControlKind::TabSheet ||
+         (control.Visible() && parent->ShowsChild(control));
 }
 
 }  // namespace ui

@@ -98,9 +98,14 @@ class TForm : public TControl {
   // nullptr when no control can take the focus.
   TControl* FindNextControl(const TControl* current, bool goForward, bool checkTabStop) const;
 
-  // Gives the form, every control (parents first) and every popup menu a peer from the
-  // backend.
+  // Gives the form and every popup menu a peer from the backend. A control gets its peer when
+  // it can first be seen: when the form is first shown, for the controls that show then, and
+  // later when a control is shown or its page is chosen. A hidden part of the window (a
+  // panel, a page, a form never opened) costs no native widgets until it is needed.
   void CreatePeers(PeerFactory& factory);
+  // A control became visible, or a page control chose its page: it and the controls inside it
+  // that show get their peers, once the form was shown.
+  void ControlShown(TControl& control);
 
   // Runs once the form and its components exist and have their peers (see
   // TApplication::CreateForm).
@@ -120,8 +125,19 @@ class TForm : public TControl {
   bool modal_ = false;
   platform::WindowHandle fallbackHandle_;
 
+  // The backend that gives the controls their peers; set once the form's own peer exists.
+  PeerFactory* peerFactory_ = nullptr;
+  // Whether the form was shown: from then on, a control gets its peer as soon as it shows.
+  bool peersRealized_ = false;
+
   platform::FrameSize Frame() const;
   void VisibleChanged() override;
+  // Whether a control with a peer is showing within the form, so its children that show
+  // need peers too.
+  bool IsRealizedOpen(const TControl& control) const;
+  // A control needs its peer once it shows inside an open parent; a page as soon as its page
+  // control is open, since its tab is seen whichever page is chosen.
+  bool NeedsPeer(const TControl& control) const;
 };
 
 }  // namespace ui

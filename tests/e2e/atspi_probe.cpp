@@ -7,6 +7,9 @@
 //                       on it publish their trees there; prints "ready" and runs until ended
 //   atspi_probe dump    prints every accessible object of every program on the bus, one per
 //                       line: role, name, "enabled" or "disabled", description, by tabs
+//   atspi_probe press ROLE NAME
+//                       runs the first action (a button's press, a tab's choice) of the first
+//                       object with that role and name; fails when there is none
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -20,6 +23,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -140,6 +144,40 @@ void Print(const QDBusConnection& bus, const ObjectReference& object,
   for (const ObjectReference& child : Children(bus, object)) Print(bus, child, seen);
 }
 
+// The first object below `object` (itself included) with the role and the name.
+std::optional<ObjectReference> Find(const QDBusConnection& bus, const ObjectReference& object,
+                                    const QString& role, const QString& name,
+                                    std::set<std::pair<QString, QString>>& seen) {
+  if (!seen.insert({object.service, object.path.path()}).second) return std::nullopt;
+  const QDBusMessage roleName = Call(bus, object, kAccessible, "GetRoleName");
+  if (roleName.arguments().value(0).toString() == role && Property(bus, object, "Name") == name) {
+    return object;
+  }
+  for (const ObjectReference& child : Children(bus, object)) {
+    if (auto found = Find(bus, child, role, name, seen)) return found;
+  }
+  return std::nullopt;
+}
+
+int Press(const QString& role, const QString& name) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  std::set<std::pair<QString, QString>> seen;
+  for (const QString& service : bus.interface()->registeredServiceNames().value()) {
+    if (!service.startsWith(':')) continue;
+    const ObjectReference root{service, QDBusObjectPath(kRoot)};
+    for (const ObjectReference& window : Children(bus, root)) {
+      if (auto found = Find(bus, window, role, name, seen)) {
+        const QDBusMessage reply = Call(bus, *found, "org.a11y.atspi.Action", "DoAction", {0});
+        if (reply.type() == QDBusMessage::ReplyMessage) return 0;
+        std::fprintf(stderr, "the action failed: %s\n", qPrintable(reply.errorMessage()));
+        return 1;
+      }
+    }
+  }
+  std::fprintf(stderr, "no %s named '%s'\n", qPrintable(role), qPrintable(name));
+  return 1;
+}
+
 int Dump() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
@@ -165,6 +203,9 @@ int main(int argc, char** argv) {
   const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
   if (mode == "serve") return Serve();
   if (mode == "dump") return Dump();
-  std::fprintf(stderr, "usage: atspi_probe serve|dump\n");
+  if (mode == "press" && argc == 4) {
+    return Press(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
+  }
+  std::fprintf(stderr, "usage: atspi_probe serve|dump|press ROLE NAME\n");
   return 2;
 }

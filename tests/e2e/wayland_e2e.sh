@@ -120,6 +120,13 @@ else
   ! uses_plugin "$PID" libqxcb.so || fail "the program loaded the X11 platform"
   echo "ok: without XWayland the program runs on Wayland and shows its window"
 
+  # The options are on a page of the panel, whose controls are made when it is first shown.
+  "$PROBE" press "push button" "Options!" || fail "cannot press the options button"
+  has_page() { tree | grep -qP '^page tab\tSettings\t'; }
+  wait_for 5 has_page || fail "the options panel did not open"
+  "$PROBE" press "page tab" "Settings" || fail "cannot choose the options page"
+  has_options() { tree | grep -qF 'Show PB always on top'; }
+  wait_for 5 has_options || fail "the options page shows no options"
   TREE=$(tree)
   expect_line() {
     grep -qxF "$1" <<<"$TREE" || fail "the window has no '$1'; its controls: $(grep -i 'check box\|slider' <<<"$TREE")"

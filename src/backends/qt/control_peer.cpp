@@ -2,6 +2,7 @@
 #include "backends/qt/control_peer.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "backends/qt/form_peer.h"
 #include "backends/qt/widget_style.h"
@@ -22,6 +23,19 @@ QWidget* ContainerOf(const ui::TControl& control) {
 ControlPeer::ControlPeer(ui::TControl& control, QWidget* widget)
     : control_(control), widget_(widget), tabStopPolicy_(widget->focusPolicy()) {
   widget->setObjectName(QString::fromStdString(control.Name()));
+  // A control whose widget is made after some of its siblings' (a part of the window shown
+  // later) stands below the siblings that follow it in the model, as if made in order.
+  if (const ui::TControl* parent = control.Parent()) {
+    const auto& siblings = parent->Children();
+    auto next = std::find(siblings.begin(), siblings.end(), &control);
+    for (; next != siblings.end(); ++next) {
+      QWidget* sibling = *next == &control ? nullptr : WidgetOf(**next);
+      if (sibling && sibling->parentWidget() == widget->parentWidget()) {
+        widget->stackUnder(sibling);
+        break;
+      }
+    }
+  }
 }
 
 ControlPeer::~ControlPeer() {

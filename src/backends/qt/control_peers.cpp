@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "backends/qt/control_peer.h"
 #include "backends/qt/form_peer.h"
@@ -454,9 +455,27 @@ class PanelPeer final : public ControlPeer {
 
 // A row of tabs over a framed pane. The pages are children of the pane's widget at the places
 // the model gives them, so a page's controls sit exactly where the model says on every style.
+// A row of tabs that tells its page control when its tabs change: the row's height follows
+// them, also for tabs added while the page control is showing already.
+class PageTabBar final : public QTabBar {
+ public:
+  PageTabBar(QWidget* parent, std::function<void()> changed)
+      : QTabBar(parent), changed_(std::move(changed)) {}
+
+ protected:
+  void tabLayoutChange() override {
+    QTabBar::tabLayoutChange();
+    changed_();
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
 class PageControlWidget final : public QWidget {
  public:
-  explicit PageControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+  explicit PageControlWidget(QWidget* parent)
+      : QWidget(parent), bar_(new PageTabBar(this, [this] { placeBar(); })) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -58,8 +59,12 @@ TEST_F(QtMainFormTest, WindowLooksLikeTheComponentTable) {
                          Place{form->optionsbtn, {8, 87, 81, 25}, true},
                          Place{form->progressbar, {0, 0, 207, 24}, false},
                          Place{form->settingspgs, {0, 128, 241, 295}, false}}) {
-    EXPECT_EQ(Widget(p.control)->geometry(), p.rect) << p.control->Name();
-    EXPECT_EQ(Widget(p.control)->isVisible(), p.visible) << p.control->Name();
+    // A hidden part of the window has no widgets until it is first shown.
+    QWidget* widget = Widget(p.control);
+    ASSERT_EQ(widget != nullptr, p.visible) << p.control->Name();
+    if (!widget) continue;
+    EXPECT_EQ(widget->geometry(), p.rect) << p.control->Name();
+    EXPECT_TRUE(widget->isVisible()) << p.control->Name();
   }
   auto* modes = Widget<QComboBox>(form->timerlist);
   EXPECT_EQ(modes->currentIndex(), -1);
@@ -261,7 +266,15 @@ TEST_F(QtMainFormTest, OptionsButtonOpensAndClosesTheSettingsPanel) {
   Click(form->optionsbtn);
   EXPECT_EQ(window->size(), QSize(242, 425));
   EXPECT_TRUE(Widget(form->settingspgs)->isVisible());
+  EXPECT_EQ(Widget(form->settingspgs)->geometry(), QRect(0, 128, 241, 295));
+  EXPECT_GE(Widget(form->settingspgs)->findChild<QTabBar*>()->height(), 20)
+      << "the row of tabs, made while the window shows, has the tabs' height";
   EXPECT_TRUE(Widget(form->eventspage)->isVisible());
+  // Its widget made after its siblings', the panel still stands where the model's order puts
+  // it: below the group box that the model made after it.
+  const QObjectList& stacking = window->children();
+  const auto at = [&](ui::TControl* c) { return stacking.indexOf(Widget(c)); };
+  EXPECT_LT(at(form->settingspgs), at(form->timergbx));
   Click(form->optionsbtn);
   EXPECT_EQ(window->size(), QSize(242, 122));
   EXPECT_FALSE(Widget(form->settingspgs)->isVisible());

@@ -181,6 +181,9 @@ TEST_F(PeersTest, PlacesAreRelativeToTheParentAndFollowTheModel) {
   EXPECT_EQ(Widget(form->group)->geometry(), QRect(10, 20, 280, 170));
   EXPECT_EQ(Widget(form->edit)->parentWidget(), Widget(form->group));
   EXPECT_EQ(Widget(form->edit)->geometry(), QRect(4, 32, 60, 21));
+  // A control on a page that is not chosen gets its widget when its page is.
+  EXPECT_EQ(Widget(form->onPage2), nullptr);
+  form->pages->SetActivePageIndex(1);
   EXPECT_EQ(Widget(form->onPage2)->parentWidget(), Widget(form->page2));
   form->edit->SetBounds(8, 40, 70, 22);
   EXPECT_EQ(Widget(form->edit)->geometry(), QRect(8, 40, 70, 22));
@@ -339,10 +342,6 @@ TEST_F(PeersTest, PagesFillThePaneBelowTheTabsAndOnlyTheActiveOneShows) {
   Settle();
   QWidget* window = qtbackend::WidgetOf(*form);
   QTabBar* tabs = Widget(form->pages)->findChild<QTabBar*>();
-  // The model's place of a control on a page is where the user sees it, whatever the style's
-  // tab height: the page starts inside the frame, below the row of tabs.
-  EXPECT_EQ(Widget(form->onPage2)->mapTo(window, QPoint(0, 0)),
-            QPoint(ui::TPageControl::kFrameWidth + 3, ui::TPageControl::kTabRowHeight + 4));
   EXPECT_LE(tabs->mapTo(window, QPoint(0, tabs->height())).y(), ui::TPageControl::kTabRowHeight);
   EXPECT_TRUE(Widget(form->page1)->isVisible());
   EXPECT_FALSE(Widget(form->page2)->isVisible());
@@ -351,6 +350,10 @@ TEST_F(PeersTest, PagesFillThePaneBelowTheTabsAndOnlyTheActiveOneShows) {
   EXPECT_EQ(form->pages->ActivePageIndex(), 1);
   EXPECT_FALSE(Widget(form->page1)->isVisible());
   EXPECT_TRUE(Widget(form->onPage2)->isVisible());
+  // The model's place of a control on a page is where the user sees it, whatever the style's
+  // tab height: the page starts inside the frame, below the row of tabs.
+  EXPECT_EQ(Widget(form->onPage2)->mapTo(window, QPoint(0, 0)),
+            QPoint(ui::TPageControl::kFrameWidth + 3, ui::TPageControl::kTabRowHeight + 4));
 
   // A page keeps its place when the model tries to move it.
   form->page1->SetBounds(50, 60, 10, 10);

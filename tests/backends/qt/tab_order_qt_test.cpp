@@ -105,15 +105,19 @@ class TabOrderQtTest : public QtAppTest {
     }
     return path;
   }
-  // The tab stops in Qt's own focus chain from the window, as far as the chain goes round.
-  std::string Chain() const {
+  // The tab stops in Qt's own focus chain, once round, from the given control's widget: the
+  // chain is a ring, and where the window stands in it does not show.
+  std::string Chain(ui::TControl* from) const {
     std::string chain;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+    QWidget* start = Widget(from);
+    QWidget* w = start;
+    do {
       if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() &&
           !w->focusProxy()) {
         chain += (chain.empty() ? "" : " ") + ControlOf(w);
       }
-    }
+      w = w->nextInFocusChain();
+    } while (w != start);
     return chain;
   }
   KeyboardForm* form = nullptr;
@@ -130,7 +134,7 @@ TEST_F(TabOrderQtTest, TabVisitsExactlyTheTabStopsInTheirOrderAndShiftTabGoesBac
 
 TEST_F(TabOrderQtTest, QtsFocusChainHoldsTheTabStopsInTabOrder) {
   ShowForm();
-  EXPECT_EQ(Chain(), "pages onPage1 standard minutes seconds durations count start");
+  EXPECT_EQ(Chain(form->pages), "pages onPage1 standard minutes seconds durations count start");
 }
 
 TEST_F(TabOrderQtTest, PathFollowsLaterChangesOfTabOrderAndTabStop) {
