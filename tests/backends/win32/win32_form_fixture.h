@@ -78,6 +78,9 @@ class Win32FormTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<ui::TApplication>(sim.ports(), peers);
     form = app->template CreateForm<Form>();
+    // A control gets its window when the form first shows; the test form's window stays
+    // hidden.
+    form->Show();
   }
   void TearDown() override { app.reset(); }
 
