@@ -26,6 +26,27 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
+  error = 0;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  std::string bytes;
+  char chunk[16384];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (error != 0) return std::nullopt;
+  return bytes;
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, mode_t newFileMode) {
   namespace fs = std::filesystem;
   const fs::path target(path);

@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "backends/common/atomic_file.h"
 
@@ -85,11 +83,8 @@ SettingsLocation LocateSettingsFile(const std::string& executableDir) {
 
 std::optional<std::string> FileSettings::loadFile() {
   const std::string& path = saved_ ? location_.savePath : location_.readPath;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  int error = 0;
+  return ReadWholeFile(path, error);
 }
 
 bool FileSettings::storeFile(const std::string& bytes) {

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "backends/common/atomic_file.h"
@@ -45,15 +44,10 @@ std::string WithoutTrailingSlash(std::string path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path, bool& failed) {
-  failed = false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    failed = errno != ENOENT;
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  int error = 0;
+  std::optional<std::string> bytes = ReadWholeFile(path, error);
+  failed = !bytes && error != ENOENT;
+  return bytes;
 }
 
 // A value of the string type: backslashes and line breaks escaped.

@@ -453,8 +453,6 @@ class PanelPeer final : public ControlPeer {
   ui::TPanel& panel_;
 };
 
-// A row of tabs over a framed pane. The pages are children of the pane's widget at the places
-// the model gives them, so a page's controls sit exactly where the model says on every style.
 // A row of tabs that tells its page control when its tabs change: the row's height follows
 // them, also for tabs added while the page control is showing already.
 class PageTabBar final : public QTabBar {
@@ -472,6 +470,8 @@ class PageTabBar final : public QTabBar {
   std::function<void()> changed_;
 };
 
+// A row of tabs over a framed pane. The pages are children of the pane's widget at the places
+// the model gives them, so a page's controls sit exactly where the model says on every style.
 class PageControlWidget final : public QWidget {
  public:
   explicit PageControlWidget(QWidget* parent)
