@@ -164,6 +164,15 @@ class ModelLineEdit final : public QLineEdit {
     QLineEdit::mouseDoubleClickEvent(event);
     edit_.Owner().Application().HandleEvent([this] { edit_.DblClick(); });
   }
+  // Flat, with a thin line instead of a sunken frame, drawn here rather than by a style sheet:
+  // a style sheet puts every edit under the style-sheet engine, which costs the start time and
+  // memory of a whole second style.
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (edit_.ReadOnly()) {
       QLineEdit::keyPressEvent(event);
@@ -201,9 +210,9 @@ class EditPeer final : public ControlPeer {
   EditPeer(ui::TEdit& edit, QWidget* parent)
       : ControlPeer(edit, new ModelLineEdit(edit, parent)), edit_(edit) {
     auto* w = lineEdit();
-    // Flat, with a thin line instead of a sunken frame.
     w->setFrame(false);
-    w->setStyleSheet("QLineEdit { border: 1px solid palette(mid); background: palette(base); }");
+    // The text keeps clear of the line around it.
+    w->setTextMargins(1, 1, 1, 1);
     QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& t) { userEdited(t); });
   }
 
