@@ -12,6 +12,7 @@
 #include "backends/qt/file_dialog.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/locale_time_format.h"
+#include "backends/qt/pictures.h"
 
 namespace qtbackend {
 
@@ -22,8 +23,8 @@ std::vector<backends::IconFile> IconFiles() {
   std::vector<backends::IconFile> files;
   for (std::size_t i = 0; i < kIconImageCount; ++i) {
     const IconImage& image = kIconImages[i];
-    files.push_back({image.size, std::string(reinterpret_cast<const char*>(image.png),
-                                             image.length)});
+    files.push_back(
+        {image.size, std::string(reinterpret_cast<const char*>(image.png), image.length)});
   }
   return files;
 }
@@ -37,11 +38,12 @@ QtPlatform::QtPlatform()
 QtPlatform::QtPlatform(backends::SettingsLocation settings)
     : settings_(std::move(settings)),
       quitRequests_(CloseMainForm),
-      shell_(backends::XdgFolders::FromEnvironment(),
-             [this](platform::WindowHandle owner, const std::string& title) {
-               return ChooseFolderDialog(windows_.find(owner), title);
-             },
-             IconFiles()),
+      shell_(
+          backends::XdgFolders::FromEnvironment(),
+          [this](platform::WindowHandle owner, const std::string& title) {
+            return ChooseFolderDialog(windows_.find(owner), title);
+          },
+          IconFiles()),
       ports_{*this,    timers_,   dialogs_,        windows_,  *this,      *this,
              threads_, sound_,    programs_,       settings_, autostart_, tray_,
              dialUp_,  shutdown_, standardOutput_, shell_} {
@@ -49,6 +51,7 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.
   ApplicationIcon();
+  PreloadStylePixmaps();
 }
 
 platform::LocalTime QtPlatform::localTime() {
