@@ -37,7 +37,7 @@ class TApplication : public TObject {
   T* CreateForm(Args&&... args) {
     return CreateFormPrepared<T>([](T&) {}, std::forward<Args>(args)...);
   }
-  // As CreateForm, with `prepare` run on the form once it has its peers and before its
+  // As CreateForm, with `prepare` run on the form once it has its peer and before its
   // creation handler: the state a settings file would have given the controls.
   template <class T, class Prepare, class... Args>
   T* CreateFormPrepared(Prepare&& prepare, Args&&... args) {

@@ -107,8 +107,8 @@ class TForm : public TControl {
   // that show get their peers, once the form was shown.
   void ControlShown(TControl& control);
 
-  // Runs once the form and its components exist and have their peers (see
-  // TApplication::CreateForm).
+  // Runs once the form and its components exist and the form has its peer (see
+  // TApplication::CreateForm); the controls get theirs when the form is first shown.
   TNotifyEvent OnCreate;
   // Run when the window is shown or hidden (not when it is minimized or restored).
   TNotifyEvent OnShow;
