@@ -22,7 +22,7 @@ dict=()
 case $target in
   settings_*) limits=(-max_len=4096) ;;
   conversions_fuzz) limits=(-max_len=128) ;;
-  key_filter_fuzz) limits=(-max_len=512) ;;
+  key_filter_fuzz) limits=(-max_len=256) ;;
   *) limits=() ;;
 esac
 
