@@ -218,22 +218,25 @@ IniDocument::IniDocument(const std::string& raw) {
   indexLines();
 }
 
+IniDocument::LineName IniDocument::nameOf(std::string_view line) {
+  std::string_view name;
+  LineName::Kind kind = LineName::kNone;
+  if (IsSectionHeader(line)) {
+    name = SectionName(line), kind = LineName::kSection;
+  } else if (const auto key = KeyOf(line)) {
+    name = *key, kind = LineName::kKey;
+  }
+  const auto begin =
+      kind == LineName::kNone ? 0 : static_cast<std::size_t>(name.data() - line.data());
+  return {kind, begin, name.size(), NameHash(name)};
+}
+
 void IniDocument::indexLines() {
   names_.clear();
   headers_.clear();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const std::string_view line = lines_[i];
-    std::string_view name;
-    LineName::Kind kind = LineName::kNone;
-    if (IsSectionHeader(line)) {
-      name = SectionName(line), kind = LineName::kSection;
-      headers_.push_back(i);
-    } else if (const auto key = KeyOf(line)) {
-      name = *key, kind = LineName::kKey;
-    }
-    const auto begin =
-        kind == LineName::kNone ? 0 : static_cast<std::size_t>(name.data() - line.data());
-    names_.push_back({kind, begin, name.size(), NameHash(name)});
+    names_.push_back(nameOf(lines_[i]));
+    if (names_.back().kind == LineName::kSection) headers_.push_back(i);
   }
 }
 
@@ -282,21 +285,31 @@ std::optional<int> IniDocument::getInteger(const std::string& section,
 void IniDocument::set(const std::string& section, const std::string& key,
                       const std::string& value) {
   std::string line = key + "=" + IniValueText(value);
+  // A key that starts with "[" makes its line a section header when the file is read, and
+  // then the sections are found again; any other line keeps the index and is added to it.
+  const LineName name = nameOf(line);
   const auto span = findSection(section);
   if (!span) {
     lines_.push_back("[" + section + "]");
     lines_.push_back(std::move(line));
+    indexLines();
   } else if (const auto existing = findKey(*span, key)) {
     lines_[*existing] = std::move(line);
+    names_[*existing] = name;
+    if (name.kind == LineName::kSection) indexLines();
   } else {
     // After the section's last line that is not blank, so that a blank line that parts it
     // from the next section keeps doing so.
     std::size_t at = span->end;
     while (at > span->header + 1 && Trim(lines_[at - 1]).empty()) --at;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    names_.insert(names_.begin() + static_cast<std::ptrdiff_t>(at), name);
+    if (name.kind == LineName::kSection) {
+      indexLines();
+    } else {
+      for (std::size_t& header : headers_) header += header >= at ? 1 : 0;
+    }
   }
-  // A key that starts with "[" makes its line a section header when the file is read.
-  indexLines();
 }
 
 std::string IniDocument::bytes() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backends {
@@ -37,17 +38,18 @@ class IniDocument {
   };
   std::optional<SectionSpan> findSection(const std::string& section) const;
   std::optional<std::size_t> findKey(const SectionSpan& span, const std::string& key) const;
-  // Finds the name of every line again after an edit.
+  // Finds the name of every line again.
   void indexLines();
 
   // The name a line holds, as its offset and length in the line: a section header's name or
-  // a key line's key; none for comments and blank lines.
-  // The hash, taken without case, lets a lookup pass over most other names at one compare.
+  // a key line's key; none for comments and blank lines. Its hash, taken without case, lets a
+  // lookup pass over most other names at one compare.
   struct LineName {
     enum Kind { kNone, kSection, kKey } kind;
     std::size_t begin, size;
     std::uint32_t hash;
   };
+  static LineName nameOf(std::string_view line);
   bool lineNamed(std::size_t line, const std::string& name, std::uint32_t hash) const;
 
   std::vector<std::string> lines_;
