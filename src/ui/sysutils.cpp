@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "ui/exception.h"
 
@@ -13,14 +14,16 @@ namespace ui {
 namespace {
 constexpr long long kMsPerDay = 86400000;
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool StartsWithNoCase(const std::string& s, std::size_t pos, const std::string& word) {
+// Compares in place: a picture is scanned for its marks at every character.
+bool StartsWithNoCase(std::string_view s, std::size_t pos, std::string_view word) {
   if (word.empty() || s.size() - pos < word.size()) return false;
-  return Upper(s.substr(pos, word.size())) == Upper(word);
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    if (std::toupper(static_cast<unsigned char>(s[pos + k])) !=
+        std::toupper(static_cast<unsigned char>(word[k]))) {
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 

@@ -17,8 +17,19 @@ cp tests/fuzz/corpus/"$target"/* "$work/corpus/"
 dict=()
 [ -f "tests/fuzz/${target%%_*}.dict" ] && dict=(-dict="tests/fuzz/${target%%_*}.dict")
 
+# Inputs no longer than the program meets: a settings file of a few KiB, a typed field or a
+# locale's time format, a few hundred keys. Options given after SECONDS override these.
+case $target in
+  settings_*) limits=(-max_len=4096) ;;
+  conversions_fuzz) limits=(-max_len=128) ;;
+  key_filter_fuzz) limits=(-max_len=256) ;;
+  *) limits=() ;;
+esac
+
+# One process owns the corpus, so it is not read again every second for others' finds.
 status=0
-"$binary" "$work/corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+"$binary" "$work/corpus" "${dict[@]}" "${limits[@]}" -reload=0 -max_total_time="$seconds" \
+  -timeout=5 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$work/crashes/" "$@" 2>"$work/log" || status=$?
 grep -E '^(#[0-9]+[[:space:]]+DONE|stat::)' "$work/log" || true
 if [ "$status" -ne 0 ]; then

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace backends {
 
@@ -16,7 +17,8 @@ bool IsQuote(char c) {
   return c == '"' || c == '\'';
 }
 
-std::string Trim(const std::string& text) {
+// The helpers below look at a line through views: a lookup scans many lines and copies none.
+std::string_view Trim(std::string_view text) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
@@ -27,7 +29,7 @@ char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
@@ -35,27 +37,33 @@ bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool IsSectionHeader(const std::string& line) {
-  const std::string t = Trim(line);
+std::uint32_t NameHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 16777619u;
+  return hash;
+}
+
+bool IsSectionHeader(std::string_view line) {
+  const std::string_view t = Trim(line);
   return !t.empty() && t.front() == '[';
 }
 
-std::string SectionName(const std::string& line) {
-  std::string t = Trim(line).substr(1);
-  if (auto close = t.find(']'); close != std::string::npos) t.resize(close);
+std::string_view SectionName(std::string_view line) {
+  std::string_view t = Trim(line).substr(1);
+  if (auto close = t.find(']'); close != std::string_view::npos) t = t.substr(0, close);
   return Trim(t);
 }
 
 // The key of a key line; nothing for comments, blank lines and lines without "=".
-std::optional<std::string> KeyOf(const std::string& line) {
+std::optional<std::string_view> KeyOf(std::string_view line) {
   const std::size_t eq = line.find('=');
-  if (eq == std::string::npos) return std::nullopt;
+  if (eq == std::string_view::npos) return std::nullopt;
   return Trim(line.substr(0, eq));
 }
 
 // What the reader does to a value: blanks trimmed, one pair of enclosing quotes removed.
-std::string DecodeValue(const std::string& raw) {
-  std::string t = Trim(raw);
+std::string_view DecodeValue(std::string_view raw) {
+  std::string_view t = Trim(raw);
   if (t.size() >= 2 && IsQuote(t.front()) && t.back() == t.front()) t = t.substr(1, t.size() - 2);
   return t;
 }
@@ -184,44 +192,75 @@ std::string Windows1251ToUtf8(const std::string& text) {
 }
 
 IniDocument::IniDocument(const std::string& raw) {
-  std::string text = IsValidUtf8(raw) ? raw : Windows1251ToUtf8(raw);
+  const bool utf8 = IsValidUtf8(raw);
+  const std::string converted = utf8 ? std::string() : Windows1251ToUtf8(raw);
+  std::string_view text = utf8 ? std::string_view(raw) : std::string_view(converted);
   // Every byte-order mark at the start: an editor may add one before the one a file has.
-  while (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::size_t start = 0;
   bool firstEnd = true;
   while (start < text.size()) {
     std::size_t nl = text.find('\n', start);
-    const bool last = nl == std::string::npos;
+    const bool last = nl == std::string_view::npos;
     if (last) nl = text.size();
-    std::string line = text.substr(start, nl - start);
+    std::string_view line = text.substr(start, nl - start);
     const bool crlf = !line.empty() && line.back() == '\r';
     // Carriage returns before the line feed belong to the line end, however many an editor
     // left: a value keeps none, so that a saved file reads as the file it was saved from.
-    while (!line.empty() && line.back() == '\r') line.pop_back();
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!last && firstEnd) {
       lineEnd_ = crlf ? "\r\n" : "\n";
       firstEnd = false;
     }
-    lines_.push_back(std::move(line));
+    lines_.emplace_back(line);
     start = nl + 1;
+  }
+  indexLines();
+}
+
+IniDocument::LineName IniDocument::nameOf(std::string_view line) {
+  std::string_view name;
+  LineName::Kind kind = LineName::kNone;
+  if (IsSectionHeader(line)) {
+    name = SectionName(line), kind = LineName::kSection;
+  } else if (const auto key = KeyOf(line)) {
+    name = *key, kind = LineName::kKey;
+  }
+  const auto begin =
+      kind == LineName::kNone ? 0 : static_cast<std::size_t>(name.data() - line.data());
+  return {kind, begin, name.size(), NameHash(name)};
+}
+
+void IniDocument::indexLines() {
+  names_.clear();
+  headers_.clear();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    names_.push_back(nameOf(lines_[i]));
+    if (names_.back().kind == LineName::kSection) headers_.push_back(i);
   }
 }
 
+bool IniDocument::lineNamed(std::size_t line, const std::string& name, std::uint32_t hash) const {
+  const LineName& n = names_[line];
+  return n.size == name.size() && n.hash == hash &&
+         SameName(std::string_view(lines_[line]).substr(n.begin, n.size), name);
+}
+
 std::optional<IniDocument::SectionSpan> IniDocument::findSection(const std::string& section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (!IsSectionHeader(lines_[i]) || !SameName(SectionName(lines_[i]), section)) continue;
-    std::size_t end = i + 1;
-    while (end < lines_.size() && !IsSectionHeader(lines_[end])) ++end;
-    return SectionSpan{i, end};
+  const std::uint32_t hash = NameHash(section);
+  for (std::size_t k = 0; k < headers_.size(); ++k) {
+    if (!lineNamed(headers_[k], section, hash)) continue;
+    const std::size_t end = k + 1 < headers_.size() ? headers_[k + 1] : lines_.size();
+    return SectionSpan{headers_[k], end};
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> IniDocument::findKey(const SectionSpan& span,
                                                 const std::string& key) const {
+  const std::uint32_t hash = NameHash(key);
   for (std::size_t i = span.header + 1; i < span.end; ++i) {
-    const auto name = KeyOf(lines_[i]);
-    if (name && SameName(*name, key)) return i;
+    if (names_[i].kind == LineName::kKey && lineNamed(i, key, hash)) return i;
   }
   return std::nullopt;
 }
@@ -232,8 +271,8 @@ std::optional<std::string> IniDocument::get(const std::string& section,
   if (!span) return std::nullopt;
   const auto line = findKey(*span, key);
   if (!line) return std::nullopt;
-  const std::string& text = lines_[*line];
-  return DecodeValue(text.substr(text.find('=') + 1));
+  const std::string_view text = lines_[*line];
+  return std::string(DecodeValue(text.substr(text.find('=') + 1)));
 }
 
 std::optional<int> IniDocument::getInteger(const std::string& section,
@@ -246,26 +285,39 @@ std::optional<int> IniDocument::getInteger(const std::string& section,
 void IniDocument::set(const std::string& section, const std::string& key,
                       const std::string& value) {
   std::string line = key + "=" + IniValueText(value);
+  // A key that starts with "[" makes its line a section header when the file is read, and
+  // then the sections are found again; any other line keeps the index and is added to it.
+  const LineName name = nameOf(line);
   const auto span = findSection(section);
   if (!span) {
     lines_.push_back("[" + section + "]");
     lines_.push_back(std::move(line));
-    return;
-  }
-  if (const auto existing = findKey(*span, key)) {
+    indexLines();
+  } else if (const auto existing = findKey(*span, key)) {
     lines_[*existing] = std::move(line);
-    return;
+    names_[*existing] = name;
+    if (name.kind == LineName::kSection) indexLines();
+  } else {
+    // After the section's last line that is not blank, so that a blank line that parts it
+    // from the next section keeps doing so.
+    std::size_t at = span->end;
+    while (at > span->header + 1 && Trim(lines_[at - 1]).empty()) --at;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    names_.insert(names_.begin() + static_cast<std::ptrdiff_t>(at), name);
+    if (name.kind == LineName::kSection) {
+      indexLines();
+    } else {
+      for (std::size_t& header : headers_) header += header >= at ? 1 : 0;
+    }
   }
-  // After the section's last line that is not blank, so that a blank line that parts it
-  // from the next section keeps doing so.
-  std::size_t at = span->end;
-  while (at > span->header + 1 && Trim(lines_[at - 1]).empty()) --at;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
 std::string IniDocument::bytes() const {
+  std::size_t size = 0;
+  for (const std::string& line : lines_) size += line.size() + lineEnd_.size();
   std::string out;
-  for (const std::string& line : lines_) out += line + lineEnd_;
+  out.reserve(size);
+  for (const std::string& line : lines_) out.append(line).append(lineEnd_);
   return out;
 }
 

@@ -3,8 +3,10 @@
 // written back with every line it did not change kept in its place.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backends {
@@ -36,8 +38,25 @@ class IniDocument {
   };
   std::optional<SectionSpan> findSection(const std::string& section) const;
   std::optional<std::size_t> findKey(const SectionSpan& span, const std::string& key) const;
+  // Finds the name of every line again.
+  void indexLines();
+
+  // The name a line holds, as its offset and length in the line: a section header's name or
+  // a key line's key; none for comments and blank lines. Its hash, taken without case, lets a
+  // lookup pass over most other names at one compare.
+  struct LineName {
+    enum Kind { kNone, kSection, kKey } kind;
+    std::size_t begin, size;
+    std::uint32_t hash;
+  };
+  static LineName nameOf(std::string_view line);
+  bool lineNamed(std::size_t line, const std::string& name, std::uint32_t hash) const;
 
   std::vector<std::string> lines_;
+  // Kept beside the lines so that a lookup compares names without trimming a line again, and
+  // finds a section among the header lines alone.
+  std::vector<LineName> names_;
+  std::vector<std::size_t> headers_;
   std::string lineEnd_ = "\n";
 };
 
