@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The peers of the control kinds.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -357,10 +358,40 @@ class CheckPeer final : public ControlPeer {
   Model& model_;
 };
 
+// A combo box whose drop-down list is made when it first opens; most runs never open it. Qt's
+// combo box makes the list (a list view in a popup frame) for a new font and, under styles
+// that pop the list up over the field, Fusion among them, for setEditable; the field is given
+// with setLineEdit here, and the list gets the font and the scroll bar when it is made.
+class DropDownBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    if (!listMade()) {
+      QAbstractItemView* list = view();
+      list->window()->setFont(font());
+      if (isEditable()) list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange && !listMade()) {
+      QWidget::changeEvent(event);
+      return;
+    }
+    QComboBox::changeEvent(event);
+  }
+
+ private:
+  bool listMade() const { return findChild<QAbstractItemView*>() != nullptr; }
+};
+
 class ComboBoxPeer final : public ControlPeer {
  public:
   ComboBoxPeer(ui::TComboBox& combo, QWidget* parent)
-      : ControlPeer(combo, new QComboBox(parent)), combo_(combo) {
+      : ControlPeer(combo, new DropDownBox(parent)), combo_(combo) {
     auto* w = box();
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::activated, w, [this](int index) {
@@ -400,7 +431,13 @@ class ComboBoxPeer final : public ControlPeer {
     auto* w = box();
     const bool editable = combo_.Style() == ui::TComboBoxStyle::csDropDown;
     if (w->isEditable() == editable) return;
-    w->setEditable(editable);
+    if (editable) {
+      auto* edit = new QLineEdit(w);
+      edit->setPalette(w->palette());
+      w->setLineEdit(edit);
+    } else {
+      w->setEditable(false);
+    }
     if (QLineEdit* edit = w->lineEdit()) {
       QObject::connect(edit, &QLineEdit::textEdited, w, [this](const QString& t) {
         userInput([&] { combo_.UserEditText(FromQt(t)); }, Prop::ItemIndex);

@@ -2,6 +2,7 @@
 // Generic peers: the widgets show the model, and the user's input goes through the model.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -197,6 +198,30 @@ TEST_F(PeersTest, ComboShowsTheModelTextWithNoItemSelected) {
   form->combo->SetItems({"x", "y"});
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(1), "y");
+}
+
+// The drop-down list is made when it first opens, with the field's font, and still scrolls.
+TEST_F(PeersTest, AComboMakesItsListWhenItOpens) {
+  auto* combo = Widget<QComboBox>(form->combo);
+  ASSERT_TRUE(combo->isEditable());
+  ui::TFont font = form->combo->Font();
+  font.PixelHeight = 17;
+  form->combo->SetFont(font);
+  EXPECT_EQ(combo->font().pixelSize(), 17);
+  EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+
+  combo->showPopup();
+  auto* list = combo->findChild<QAbstractItemView*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->window()->font().pixelSize(), 17);
+  EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(list->model()->rowCount(), 3);
+  combo->hidePopup();
+  // A later font reaches the list that is there now.
+  font.PixelHeight = 15;
+  form->combo->SetFont(font);
+  EXPECT_EQ(list->window()->font().pixelSize(), 15);
 }
 
 TEST_F(PeersTest, ChangesFromCodeAreNotReportedBackAsInput) {
