@@ -8,9 +8,18 @@
 namespace qtbackend {
 
 QtMenuPeer::QtMenuPeer(ui::TPopupMenu& menu, QtWindowManager& windows)
-    : model_(menu), windows_(windows), menu_(new QMenu) {
-  handle_ = windows_.addMenu(menu_);
-  applyItems();
+    : model_(menu), windows_(windows) {
+  handle_ = windows_.addMenu([this] { return this->menu(); });
+}
+
+QMenu* QtMenuPeer::menu() {
+  // Made when first asked for: a menu that never opens and serves no tray icon costs nothing.
+  if (!made_) {
+    made_ = true;
+    menu_ = new QMenu;
+    applyItems();
+  }
+  return menu_;
 }
 
 QtMenuPeer::~QtMenuPeer() {
@@ -26,7 +35,7 @@ void QtMenuPeer::popup(int x, int y) {
   // The menu does not block: the chosen item's click arrives later from the event loop, after
   // the code that asked for the menu has finished.
   // A menu open already (a tray icon opens its menu itself on the same click) stays as it is.
-  if (menu_ && !menu_->isVisible()) menu_->popup(QPoint(x, y));
+  if (QMenu* shown = menu(); shown && !shown->isVisible()) shown->popup(QPoint(x, y));
 }
 
 void QtMenuPeer::applyItems() {

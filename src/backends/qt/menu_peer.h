@@ -21,16 +21,18 @@ class QtMenuPeer final : public ui::MenuPeer, public NativePeer {
 
   void changed(ui::Prop what) override;
   void popup(int x, int y) override;
-  QWidget* widget() const override { return menu_; }
+  QWidget* widget() const override { return const_cast<QtMenuPeer*>(this)->menu(); }
   platform::MenuHandle handle() const override { return handle_; }
 
  private:
+  QMenu* menu();
   // Builds the actions anew from the items.
   void applyItems();
 
   ui::TPopupMenu& model_;
   QtWindowManager& windows_;
   QPointer<QMenu> menu_;
+  bool made_ = false;
   // The items shown, and the menu's action for each.
   std::vector<ui::TMenuItem*> items_;
   std::vector<QAction*> actions_;

@@ -45,9 +45,9 @@ bool QtWindowManager::isFormWindow(const QWidget* window) const {
                      [window](const auto& entry) { return entry.second.window.data() == window; });
 }
 
-platform::MenuHandle QtWindowManager::addMenu(QMenu* menu) {
+platform::MenuHandle QtWindowManager::addMenu(std::function<QMenu*()> menu) {
   next_ += 4;
-  menus_[next_] = menu;
+  menus_[next_] = std::move(menu);
   return next_;
 }
 
@@ -57,7 +57,7 @@ void QtWindowManager::removeMenu(platform::MenuHandle handle) {
 
 QMenu* QtWindowManager::findMenu(platform::MenuHandle handle) const {
   auto it = menus_.find(handle);
-  return it == menus_.end() ? nullptr : it->second.data();
+  return it == menus_.end() ? nullptr : it->second();
 }
 
 void QtWindowManager::setForegroundWindow(platform::WindowHandle window) {

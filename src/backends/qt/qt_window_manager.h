@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "platform/tray.h"
@@ -26,8 +27,8 @@ class QtWindowManager : public platform::WindowManager {
   void remove(platform::WindowHandle handle);
   QWidget* find(platform::WindowHandle handle) const;
   bool isFormWindow(const QWidget* window) const;
-  // Handles name the popup menus while they exist.
-  platform::MenuHandle addMenu(QMenu* menu);
+  // Handles name the popup menus while they exist; a menu is made when first looked up.
+  platform::MenuHandle addMenu(std::function<QMenu*()> menu);
   void removeMenu(platform::MenuHandle handle);
   QMenu* findMenu(platform::MenuHandle handle) const;
 
@@ -50,7 +51,7 @@ class QtWindowManager : public platform::WindowManager {
     std::uint32_t exStyle = 0;
   };
   std::map<platform::WindowHandle, Record> windows_;
-  std::map<platform::MenuHandle, QPointer<QMenu>> menus_;
+  std::map<platform::MenuHandle, std::function<QMenu*()>> menus_;
   platform::WindowHandle next_ = 0x1000;
 };
 

@@ -488,8 +488,16 @@ TEST_F(PeersTest, ComboStyleDecidesWhetherItsFieldTakesTyping) {
 
 TEST_F(PeersTest, MenuActionsFollowTheItemsAndRunTheirClicks) {
   auto* look = app->CreateForm<LookForm>();
+  // The menu is made when it is first asked for, with the items it has by then.
+  auto menus = [] {
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets()) count += qobject_cast<QMenu*>(w) != nullptr;
+    return count;
+  };
+  const int before = menus();
   auto* menu = Widget<QMenu>(look->menu);
   ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menus(), before + 1);
   auto texts = [menu] {
     std::vector<std::string> out;
     for (QAction* a : menu->actions()) out.push_back(a->text().toStdString());
