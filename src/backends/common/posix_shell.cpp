@@ -202,7 +202,7 @@ void PosixShell::installIcons() {
     const std::string size = std::to_string(icon.size);
     ReplaceFileAtomically(
         folders_.dataHome + "/icons/hicolor/" + size + "x" + size + "/apps/" + kIconName + ".png",
-        icon.pngBytes);
+        std::string(icon.pngBytes));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/shell.h"
@@ -34,7 +35,8 @@ std::string DesktopEntry(const platform::ShortcutLink& link, const std::string& 
 // first shortcut.
 struct IconFile {
   int size = 0;
-  std::string pngBytes;
+  // A picture built into the program: the bytes live as long as the program.
+  std::string_view pngBytes;
 };
 
 class PosixShell : public platform::Shell {

@@ -2,23 +2,20 @@
 #include "backends/qt/app_icon.h"
 
 #include <QGuiApplication>
-
-#include "backends/qt/pictures.h"
+#include <QImage>
+#include <QPixmap>
 
 namespace qtbackend {
-
-namespace {
-constexpr int kLargestWindowIcon = 128;
-}  // namespace
 
 QIcon ApplicationIcon() {
   QIcon icon = QGuiApplication::windowIcon();
   if (!icon.isNull()) return icon;
   // The desktop picks the size it draws.
-  for (std::size_t i = 0; i < kIconImageCount; ++i) {
-    if (kIconImages[i].size > kLargestWindowIcon) continue;
-    const QPixmap pixmap = PngPixmap(kIconImages[i].png, kIconImages[i].length);
-    if (!pixmap.isNull()) icon.addPixmap(pixmap);
+  for (std::size_t i = 0; i < kIconPixelsCount; ++i) {
+    const int size = kIconPixels[i].size;
+    const QImage image(reinterpret_cast<const uchar*>(kIconPixels[i].argb), size, size,
+                       size * 4, QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   QGuiApplication::setWindowIcon(icon);
   return icon;

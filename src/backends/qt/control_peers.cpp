@@ -462,10 +462,59 @@ class ComboBoxPeer final : public ControlPeer {
   ui::TComboBox& combo_;
 };
 
+// A group box whose frame is drawn here under Fusion. Fusion draws the frame from a PNG picture
+// of its resources, opened by a reader free to choose the format: the first group box painted
+// loaded every image-format plugin (GIF, ICO, JPEG with libjpeg) and the PNG library, with
+// their memory, at every start. The same light rounded frame is drawn with the painter; the
+// style draws the title.
+class FramedGroupBox final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+      QGroupBox::paintEvent(event);
+      return;
+    }
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    // Fusion leaves 3 pixels above the frame, and the title's height besides when there is one.
+    int top = 3;
+    if (isCheckable() || !title().isEmpty()) {
+      top += std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
+                      option.fontMetrics.height());
+    }
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    DrawGroupFrame(painter, QRectF(frame.adjusted(0, top, 0, 0)));
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+  }
+
+ private:
+  // A one-pixel line of a faint grey with rounded corners, a fainter line inside it, and a
+  // barely darkened face; the line runs one pixel in from the top and left edges and on the
+  // right and bottom ones.
+  static void DrawGroupFrame(QPainter& painter, const QRectF& rect) {
+    const QRectF line = rect.adjusted(1.5, 1.5, -0.5, -0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
+    painter.setBrush(QColor(0, 0, 0, 3));
+    painter.drawRoundedRect(line, 2, 2);
+    painter.setPen(QColor(0, 0, 0, 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(line.adjusted(1, 1, -1, -1), 1, 1);
+    painter.restore();
+  }
+};
+
 class GroupBoxPeer final : public ControlPeer {
  public:
   GroupBoxPeer(ui::TGroupBox& group, QWidget* parent)
-      : ControlPeer(group, new QGroupBox(parent)), group_(group) {}
+      : ControlPeer(group, new FramedGroupBox(parent)), group_(group) {}
 
  protected:
   void apply(Prop what) override {

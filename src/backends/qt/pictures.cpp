@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/pictures.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
-#include <QStyle>
 
 namespace qtbackend {
 
@@ -101,43 +96,6 @@ QPixmap PngPixmap(const unsigned char* data, std::size_t size) {
   QImageReader reader(&buffer, "png");
   reader.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(reader.read());
-}
-
-namespace {
-
-// A number as QPixmap::load writes it into its cache keys: each byte in memory order, its low
-// hex digit first.
-template <class T>
-QString CacheKeyNumber(T value) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  QString text;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-  for (std::size_t i = 0; i < sizeof(T); ++i) {
-    text += QLatin1Char(kDigits[bytes[i] & 0xf]);
-    text += QLatin1Char(kDigits[bytes[i] >> 4]);
-  }
-  return text;
-}
-
-}  // namespace
-
-void PreloadStylePixmaps() {
-  if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-    return;
-  }
-  const QFileInfo info(
-      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-  if (!info.exists()) return;
-  QImageReader reader(info.filePath(), "png");
-  reader.setAutoDetectImageFormat(false);
-  const QPixmap frame = QPixmap::fromImage(reader.read());
-  if (frame.isNull()) return;
-  // The file's path, time, size and the kind of pixmap (a plain one: 0).
-  const QString key =
-      QLatin1String("qt_pixmap") + info.absoluteFilePath() +
-      CacheKeyNumber(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch())) +
-      CacheKeyNumber(static_cast<quint64>(info.size())) + CacheKeyNumber(0u);
-  QPixmapCache::insert(key, frame);
 }
 
 QPixmap BuiltInPicture(const std::string& name, QSize size) {

@@ -18,11 +18,4 @@ QPixmap BuiltInPicture(const std::string& name, QSize size);
 // PNG, and keep them all in memory.
 QPixmap PngPixmap(const unsigned char* data, std::size_t size);
 
-// Qt's Fusion style draws a group box's frame from a PNG file of its resources, opened with a
-// reader free to choose, so the first group box painted would load every image-format plugin
-// (GIF, ICO, JPEG and libjpeg). The picture is read here by the PNG reader alone and put where
-// Qt looks first, its pixmap cache, under the key Qt gives that file. Where the style, the
-// file or the key differ (another Qt), nothing changes but that the plugins load again.
-void PreloadStylePixmaps();
-
 }  // namespace qtbackend

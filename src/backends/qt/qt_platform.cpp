@@ -24,7 +24,7 @@ std::vector<backends::IconFile> IconFiles() {
   for (std::size_t i = 0; i < kIconImageCount; ++i) {
     const IconImage& image = kIconImages[i];
     files.push_back(
-        {image.size, std::string(reinterpret_cast<const char*>(image.png), image.length)});
+        {image.size, std::string_view(reinterpret_cast<const char*>(image.png), image.length)});
   }
   return files;
 }
@@ -51,7 +51,6 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.
   ApplicationIcon();
-  PreloadStylePixmaps();
 }
 
 platform::LocalTime QtPlatform::localTime() {

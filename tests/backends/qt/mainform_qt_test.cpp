@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include "app/main.h"
+#include "backends/qt/app_icon.h"
 #include "qt_fixture.h"
 
 namespace {
@@ -81,6 +83,19 @@ TEST_F(QtMainFormTest, WindowCarriesTheApplicationsIcon) {
   }
   // Every size goes to the X server with each window; the largest serves the icon theme only.
   EXPECT_FALSE(sizes.contains(QSize(256, 256)));
+  // The pixels built into the program are the shipped pictures'.
+  for (std::size_t i = 0; i < qtbackend::kIconImageCount; ++i) {
+    const int side = qtbackend::kIconImages[i].size;
+    if (side > 128) continue;
+    const QImage shipped =
+        QImage::fromData(qtbackend::kIconImages[i].png,
+                         static_cast<int>(qtbackend::kIconImages[i].length), "png")
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(
+                  QImage::Format_ARGB32_Premultiplied),
+              shipped)
+        << side;
+  }
 }
 
 TEST_F(QtMainFormTest, TypingIntoTheHoursFieldTakesDigitsOnly) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,8 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -198,6 +201,34 @@ TEST_F(PeersTest, ComboShowsTheModelTextWithNoItemSelected) {
   form->combo->SetItems({"x", "y"});
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(1), "y");
+}
+
+// The group box draws its frame itself (the style's picture of it would load the image
+// plugins); it stays where and as the style draws it, with a title and without one.
+TEST_F(PeersTest, AGroupBoxFrameLooksAsTheStyleDrawsIt) {
+  auto* group = Widget<QGroupBox>(form->group);
+  for (const QString& title : {QString("Group"), QString()}) {
+    form->group->SetCaption(title.toStdString());
+    QGroupBox reference(title);
+    reference.setFont(group->font());
+    reference.resize(group->size());
+    // The frame alone: the controls inside are hidden for the picture.
+    const QList<QWidget*> inside = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : inside) w->hide();
+    const QImage ours = group->grab().toImage();
+    for (QWidget* w : inside) w->show();
+    const QImage theirs = reference.grab().toImage();
+    ASSERT_EQ(ours.size(), theirs.size());
+    int largest = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+      for (int x = 0; x < ours.width(); ++x) {
+        const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+        largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+      }
+    }
+    EXPECT_LE(largest, 24) << "title '" << title.toStdString() << "'";
+  }
 }
 
 // The drop-down list is made when it first opens, with the field's font, and still scrolls.
