@@ -27,9 +27,12 @@ extern const IconPixels kIconPixels[];
 extern const std::size_t kIconPixelsCount;
 
 // The icon of every window, made once and kept by the application. It carries the sizes a
-// desktop draws a window's icon at, up to 128 pixels: each one is sent to the X server with
-// every window, and the 256-pixel image serves the installed icon theme alone. Its pixmaps
-// share the program's constant pixels: nothing is decoded or copied.
+// panel or a task bar draws a window's icon at, up to 64 pixels: each one is converted and
+// sent to the X server with every window (twice as Qt makes it), some 35 KB up to 64 pixels
+// against 100 KB up to 128. Where larger icons are drawn (a task switcher), the desktops take
+// the installed icon theme's sizes up to 256 and the scalable one, through the desktop entry
+// the window is matched with. Its pixmaps share the program's constant pixels: nothing is
+// decoded or copied.
 QIcon ApplicationIcon();
 
 }  // namespace qtbackend

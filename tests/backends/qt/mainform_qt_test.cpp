@@ -77,16 +77,17 @@ TEST_F(QtMainFormTest, WindowCarriesTheApplicationsIcon) {
   const QIcon icon = window->windowIcon();
   ASSERT_FALSE(icon.isNull());
   const QList<QSize> sizes = icon.availableSizes();
-  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(128, 128)}) {
+  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(64, 64)}) {
     EXPECT_TRUE(sizes.contains(size)) << size.width();
     EXPECT_EQ(icon.pixmap(size).size(), size) << size.width();
   }
-  // Every size goes to the X server with each window; the largest serves the icon theme only.
+  // Every size goes to the X server with each window; the larger ones serve the icon theme.
+  EXPECT_FALSE(sizes.contains(QSize(128, 128)));
   EXPECT_FALSE(sizes.contains(QSize(256, 256)));
   // The pixels built into the program are the shipped pictures'.
   for (std::size_t i = 0; i < qtbackend::kIconImageCount; ++i) {
     const int side = qtbackend::kIconImages[i].size;
-    if (side > 128) continue;
+    if (side > 64) continue;
     const QImage shipped =
         QImage::fromData(qtbackend::kIconImages[i].png,
                          static_cast<int>(qtbackend::kIconImages[i].length), "png")
