@@ -2,6 +2,7 @@
 #include "backends/common/file_settings.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,9 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The start asks these with plain calls: the file system library's code would be paged in
+// for them alone, a save being the first that needs it.
 bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool WritableDir(const std::string& dir) {
@@ -26,7 +29,8 @@ bool WritableDir(const std::string& dir) {
 }
 
 std::string Join(const std::string& dir, const std::string& name) {
-  return (fs::path(dir) / name).string();
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + '/' + name;
 }
 
 // Temporary files of saves that a crash or a power cut ended before their rename: the target's
