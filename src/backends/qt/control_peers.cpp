@@ -488,26 +488,39 @@ class FramedGroupBox final : public QGroupBox {
     }
     const QRect frame =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-    DrawGroupFrame(painter, QRectF(frame.adjusted(0, top, 0, 0)));
+    DrawGroupFrame(painter, frame.adjusted(0, top, 0, 0), palette().color(backgroundRole()));
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
   }
 
  private:
-  // A one-pixel line of a faint grey with rounded corners, a fainter line inside it, and a
-  // barely darkened face; the line runs one pixel in from the top and left edges and on the
-  // right and bottom ones.
-  static void DrawGroupFrame(QPainter& painter, const QRectF& rect) {
-    const QRectF line = rect.adjusted(1.5, 1.5, -0.5, -0.5);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
-    painter.setBrush(QColor(0, 0, 0, 3));
-    painter.drawRoundedRect(line, 2, 2);
-    painter.setPen(QColor(0, 0, 0, 7));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(line.adjusted(1, 1, -1, -1), 1, 1);
-    painter.restore();
+  // A one-pixel line of a faint grey whose corner pixels are left out, a fainter line inside
+  // it, and a barely darkened face; the line runs one pixel in from the top and left edges and on the right and
+  // bottom ones. The colours are blended with the face here and drawn opaque: Qt's raster
+  // engine hands a translucent fill of more than 96 lines to a pool of threads it starts for
+  // it, each with its stack and allocation arena, for a frame of a few hundred pixels.
+  static void DrawGroupFrame(QPainter& painter, const QRect& rect, const QColor& face) {
+    const QColor line = Over(face, QColor(0x75, 0x75, 0x75), 0x32);
+    const QColor shade = Over(face, Qt::black, 7);
+    const QColor inside = Over(face, Qt::black, 3);
+    const int l = rect.left() + 1, t = rect.top() + 1, r = rect.right(), b = rect.bottom();
+    if (r - l < 4 || b - t < 4) return;
+    painter.fillRect(QRect(QPoint(l + 1, t), QPoint(r - 1, t)), line);
+    painter.fillRect(QRect(QPoint(l + 1, b), QPoint(r - 1, b)), line);
+    painter.fillRect(QRect(QPoint(l, t + 1), QPoint(l, b - 1)), line);
+    painter.fillRect(QRect(QPoint(r, t + 1), QPoint(r, b - 1)), line);
+    painter.fillRect(QRect(QPoint(l + 1, t + 1), QPoint(r - 1, t + 1)), shade);
+    painter.fillRect(QRect(QPoint(l + 1, b - 1), QPoint(r - 1, b - 1)), shade);
+    painter.fillRect(QRect(QPoint(l + 1, t + 2), QPoint(l + 1, b - 2)), shade);
+    painter.fillRect(QRect(QPoint(r - 1, t + 2), QPoint(r - 1, b - 2)), shade);
+    painter.fillRect(QRect(QPoint(l + 2, t + 2), QPoint(r - 2, b - 2)), inside);
+  }
+
+  // The colour of a pixel of the given colour and alpha drawn over an opaque one.
+  static QColor Over(const QColor& under, const QColor& over, int alpha) {
+    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha + 127) / 255; };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()),
+                  mix(under.blue(), over.blue()));
   }
 };
 

@@ -207,27 +207,30 @@ TEST_F(PeersTest, ComboShowsTheModelTextWithNoItemSelected) {
 // plugins); it stays where and as the style draws it, with a title and without one.
 TEST_F(PeersTest, AGroupBoxFrameLooksAsTheStyleDrawsIt) {
   auto* group = Widget<QGroupBox>(form->group);
-  for (const QString& title : {QString("Group"), QString()}) {
+  // The frame alone: the controls inside are hidden for the pictures.
+  for (QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->hide();
+  const QList<QString> titles = {"Group", ""};
+  QList<QImage> ours;
+  for (const QString& title : titles) {
     form->group->SetCaption(title.toStdString());
-    QGroupBox reference(title);
+    ours << group->grab().toImage();
+  }
+
+  for (qsizetype i = 0; i < titles.size(); ++i) {
+    QGroupBox reference(titles[i]);
     reference.setFont(group->font());
     reference.resize(group->size());
-    // The frame alone: the controls inside are hidden for the picture.
-    const QList<QWidget*> inside = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* w : inside) w->hide();
-    const QImage ours = group->grab().toImage();
-    for (QWidget* w : inside) w->show();
     const QImage theirs = reference.grab().toImage();
-    ASSERT_EQ(ours.size(), theirs.size());
+    ASSERT_EQ(ours[i].size(), theirs.size());
     int largest = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-      for (int x = 0; x < ours.width(); ++x) {
-        const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+    for (int y = 0; y < theirs.height(); ++y) {
+      for (int x = 0; x < theirs.width(); ++x) {
+        const QRgb a = ours[i].pixel(x, y), b = theirs.pixel(x, y);
         largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                             std::abs(qBlue(a) - qBlue(b))});
       }
     }
-    EXPECT_LE(largest, 24) << "title '" << title.toStdString() << "'";
+    EXPECT_LE(largest, 24) << "title '" << titles[i].toStdString() << "'";
   }
 }
 
