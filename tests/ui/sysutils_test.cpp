@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "ui/exception.h"
 
 namespace {
@@ -56,6 +60,32 @@ TEST(StrToTimeTest, ReadsHourMinuteSecondWithOptionalHalfOfDay) {
     EXPECT_EQ(t.hour, c.h) << c.text;
     EXPECT_EQ(t.minute, c.m) << c.text;
     EXPECT_EQ(t.second, c.s) << c.text;
+  }
+}
+
+// The time of day of any date: the fraction of the day, rounded to the nearest millisecond
+// with halves up, the same as trunc and llround give, on both sides of the epoch, on the
+// halves of milliseconds and next to them, and far from today.
+TEST(DecodeTimeTest, AgreesWithTruncatingAndRoundingTheFraction) {
+  const auto reference = [](double time) {
+    const long long ms = std::llround(std::fabs(time - std::trunc(time)) * 86400000.0) % 86400000;
+    return std::array<long long, 4>{ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
+  };
+  std::vector<double> times = {0.0, 0.5, -0.5, 45000.75, -45000.25, 1e15 + 0.5, 0x1p62,
+                               -0x1p62, 0x1p62 + 0x1p10, 1e300, 0.9999999999};
+  for (int ms : {0, 1, 499, 500, 43199999, 86399999}) {
+    for (double half : {0.0, 0.5}) {
+      const double day = (ms + half) / 86400000.0;
+      for (double base : {0.0, 45000.0, -45000.0}) {
+        const double t = base + (base < 0 ? -day : day);
+        times.insert(times.end(), {t, std::nextafter(t, 0.0), std::nextafter(t, 1e9)});
+      }
+    }
+  }
+  for (double t : times) {
+    const ui::TimeParts p = ui::DecodeTime(t);
+    EXPECT_EQ((std::array<long long, 4>{p.hour, p.minute, p.second, p.millisecond}), reference(t))
+        << std::hexfloat << t;
   }
 }
 
