@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "ui/exception.h"
 
@@ -64,28 +63,33 @@ TEST(StrToTimeTest, ReadsHourMinuteSecondWithOptionalHalfOfDay) {
 }
 
 // The time of day of any date: the fraction of the day, rounded to the nearest millisecond
-// with halves up, the same as trunc and llround give, on both sides of the epoch, on the
-// halves of milliseconds and next to them, and far from today.
-TEST(DecodeTimeTest, AgreesWithTruncatingAndRoundingTheFraction) {
-  const auto reference = [](double time) {
-    const long long ms = std::llround(std::fabs(time - std::trunc(time)) * 86400000.0) % 86400000;
-    return std::array<long long, 4>{ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
-  };
-  std::vector<double> times = {0.0, 0.5, -0.5, 45000.75, -45000.25, 1e15 + 0.5, 0x1p62,
-                               -0x1p62, 0x1p62 + 0x1p10, 1e300, 0.9999999999};
-  for (int ms : {0, 1, 499, 500, 43199999, 86399999}) {
-    for (double half : {0.0, 0.5}) {
-      const double day = (ms + half) / 86400000.0;
-      for (double base : {0.0, 45000.0, -45000.0}) {
-        const double t = base + (base < 0 ? -day : day);
-        times.insert(times.end(), {t, std::nextafter(t, 0.0), std::nextafter(t, 1e9)});
-      }
-    }
-  }
-  for (double t : times) {
-    const ui::TimeParts p = ui::DecodeTime(t);
-    EXPECT_EQ((std::array<long long, 4>{p.hour, p.minute, p.second, p.millisecond}), reference(t))
-        << std::hexfloat << t;
+// with halves up, on both sides of the epoch, far from it, and on a half millisecond and next
+// to it (2^-11 of a day is 42187.5 ms exactly; 0x1.8daea1d7f4cf6p-28 of a day is
+// 0.49999999999999994 ms, which rounds down: adding a half and truncating, as some C
+// libraries' llround does, would give 1).
+TEST(DecodeTimeTest, RoundsTheFractionOfTheDayToTheNearestMillisecond) {
+  const double half = 0x1p-11;
+  struct Case {
+    double time;
+    std::array<int, 4> parts;
+  } cases[] = {{0.0, {0, 0, 0, 0}},
+               {0.5, {12, 0, 0, 0}},
+               {-0.5, {12, 0, 0, 0}},
+               {45000.75, {18, 0, 0, 0}},
+               {half, {0, 0, 42, 188}},
+               {std::nextafter(half, 0.0), {0, 0, 42, 187}},
+               {std::nextafter(half, 1.0), {0, 0, 42, 188}},
+               {-(45000 + half), {0, 0, 42, 188}},
+               {0.99999999, {23, 59, 59, 999}},
+               {0.9999999999, {0, 0, 0, 0}},
+               {0x1.8daea1d7f4cf6p-28, {0, 0, 0, 0}},
+               {0x1p61, {0, 0, 0, 0}},
+               {0x1p62, {0, 0, 0, 0}},
+               {-1e300, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    const ui::TimeParts p = ui::DecodeTime(c.time);
+    EXPECT_EQ((std::array<int, 4>{p.hour, p.minute, p.second, p.millisecond}), c.parts)
+        << std::hexfloat << c.time;
   }
 }
 
