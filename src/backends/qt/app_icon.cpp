@@ -13,8 +13,8 @@ QIcon ApplicationIcon() {
   // The desktop picks the size it draws.
   for (std::size_t i = 0; i < kIconPixelsCount; ++i) {
     const int size = kIconPixels[i].size;
-    const QImage image(reinterpret_cast<const uchar*>(kIconPixels[i].argb), size, size,
-                       size * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage image(reinterpret_cast<const uchar*>(kIconPixels[i].argb), size, size, size * 4,
+                       QImage::Format_ARGB32_Premultiplied);
     icon.addPixmap(QPixmap::fromImage(image));
   }
   QGuiApplication::setWindowIcon(icon);

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <cstddef>
 #include <cstdint>
-#include <cstdint>
 
 namespace qtbackend {
 

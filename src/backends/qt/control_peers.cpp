@@ -465,8 +465,8 @@ class ComboBoxPeer final : public ControlPeer {
 // A group box whose frame is drawn here under Fusion. Fusion draws the frame from a PNG picture
 // of its resources, opened by a reader free to choose the format: the first group box painted
 // loaded every image-format plugin (GIF, ICO, JPEG with libjpeg) and the PNG library, with
-// their memory, at every start. The same light rounded frame is drawn with the painter; the
-// style draws the title.
+// their memory, at every start. A frame of the same look is drawn here; the style draws the
+// title.
 class FramedGroupBox final : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
@@ -495,10 +495,11 @@ class FramedGroupBox final : public QGroupBox {
 
  private:
   // A one-pixel line of a faint grey whose corner pixels are left out, a fainter line inside
-  // it, and a barely darkened face; the line runs one pixel in from the top and left edges and on the right and
-  // bottom ones. The colours are blended with the face here and drawn opaque: Qt's raster
-  // engine hands a translucent fill of more than 96 lines to a pool of threads it starts for
-  // it, each with its stack and allocation arena, for a frame of a few hundred pixels.
+  // it, and a barely darkened face; the line runs one pixel in from the top and left edges and
+  // on the right and bottom ones. The colours are blended with the face here and drawn opaque:
+  // Qt's raster engine hands a translucent fill of more than 96 lines to a pool of threads it
+  // starts for it, each with its stack and allocation arena, for a frame of a few hundred
+  // pixels.
   static void DrawGroupFrame(QPainter& painter, const QRect& rect, const QColor& face) {
     const QColor line = Over(face, QColor(0x75, 0x75, 0x75), 0x32);
     const QColor shade = Over(face, Qt::black, 7);

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -58,7 +57,8 @@ int main(int argc, char** argv) {
          "extern const IconPixels kIconPixels[] = {"
       << table
       << "};\n"
-         "extern const std::size_t kIconPixelsCount = sizeof kIconPixels / sizeof kIconPixels[0];\n\n"
+         "extern const std::size_t kIconPixelsCount = sizeof kIconPixels / sizeof "
+         "kIconPixels[0];\n\n"
          "}  // namespace qtbackend\n";
   out.close();
   if (!out) {

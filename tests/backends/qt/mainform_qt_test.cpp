@@ -92,8 +92,9 @@ TEST_F(QtMainFormTest, WindowCarriesTheApplicationsIcon) {
         QImage::fromData(qtbackend::kIconImages[i].png,
                          static_cast<int>(qtbackend::kIconImages[i].length), "png")
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(
-                  QImage::Format_ARGB32_Premultiplied),
+    EXPECT_EQ(icon.pixmap(QSize(side, side))
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
               shipped)
         << side;
   }
