@@ -105,18 +105,16 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
 
 TimeParts DecodeTime(TDateTime time) {
   // The clock line decodes the time every second: where the value allows, the whole days are
-  // cut off and the milliseconds rounded (halves up, as llround) by integer conversion, so the
-  // maths library's code need not stay paged in for it. Both give the same results.
-  double fraction = 0;
+  // cut off and the milliseconds rounded (halves up) by integer conversion, so the maths
+  // library's code need not stay paged in for it.
   long long ms = 0;
   if (std::fabs(time) < 0x1p62) {
-    fraction = std::fabs(time - static_cast<double>(static_cast<long long>(time)));
-    const double scaled = fraction * kMsPerDay;
+    const double scaled =
+        std::fabs(time - static_cast<double>(static_cast<long long>(time))) * kMsPerDay;
     ms = static_cast<long long>(scaled);
     if (scaled - static_cast<double>(ms) >= 0.5) ++ms;
   } else {
-    fraction = std::fabs(time - std::trunc(time));
-    ms = std::llround(fraction * kMsPerDay);
+    ms = std::llround(std::fabs(time - std::trunc(time)) * kMsPerDay);
   }
   ms %= kMsPerDay;
   return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),

@@ -30,8 +30,8 @@ echo "ok: the frame ${FRAME[$WM]} stands at 315,122, the client area inside it a
 focus_window "$WID" || fail "cannot focus the main window"
 sound_libraries() { grep -cE '/lib(sndfile|pulse-simple)\.so' "/proc/$PID/maps" || true; }
 [[ $(sound_libraries) == 0 ]] || fail "the sound libraries are loaded before any sound plays"
-# The window is painted from pictures in one format, read by Qt's own reader: no image-format
-# plugin is loaded for them, nor for the style's group-box frame.
+# The window is painted without decoding a picture file: the icon is built-in pixels and the
+# group box draws its own frame, so no image-format plugin is loaded.
 image_plugins() { grep -c '/imageformats/' "/proc/$PID/maps" || true; }
 [[ $(image_plugins) == 0 ]] || fail "image-format plugins are loaded: $(grep -o '[^/]*imageformats/[^ ]*' "/proc/$PID/maps" | sort -u | tr '\n' ' ')"
 

@@ -12,7 +12,6 @@
 #include "backends/qt/file_dialog.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/locale_time_format.h"
-#include "backends/qt/pictures.h"
 
 namespace qtbackend {
 
