@@ -972,6 +972,7 @@ std::unique_ptr<ui::Peer> QtPeerFactory::createFormPeer(ui::TForm& form) {
 std::unique_ptr<ui::Peer> QtPeerFactory::createControlPeer(ui::TControl& control) {
   QWidget* parent = control.Parent() ? ContainerOf(*control.Parent()) : nullptr;
   if (!parent) return nullptr;
+  if (auto* form = dynamic_cast<QtFormPeer*>(control.Owner().Peer())) form->showBeforeControls();
   auto peer = MakeControlPeer(control, parent);
   if (peer) peer->syncAll();
   return peer;

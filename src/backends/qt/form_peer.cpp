@@ -10,6 +10,7 @@
 
 #include "backends/qt/app_icon.h"
 #include "backends/qt/widget_style.h"
+#include "backends/qt/x11_display.h"
 #include "ui/application.h"
 
 namespace qtbackend {
@@ -245,24 +246,35 @@ void QtFormPeer::frameWatchTick() {
 }
 
 void QtFormPeer::applyVisible() {
-  if (!form_.Visible()) {
-    window_->hide();
-    return;
-  }
-  if (form_.WindowState() == ui::TWindowState::wsMinimized) {
-    if (!window_->isMinimized() || !window_->isVisible()) window_->showMinimized();
-  } else if (window_->isMinimized()) {
-    window_->showNormal();
-  } else {
-    window_->show();
-  }
-  if (!shownBefore_) {
+  showWindow();
+  if (form_.Visible() && !shownBefore_) {
     shownBefore_ = true;
     // A window opens with the focus on its first tab stop.
     if (ui::TControl* first = form_.FindNextControl(nullptr, true, true)) {
       if (QWidget* widget = WidgetOf(*first)) widget->setFocus(Qt::TabFocusReason);
     }
   }
+}
+
+void QtFormPeer::showWindow() {
+  if (!form_.Visible()) {
+    window_->hide();
+  } else if (form_.WindowState() == ui::TWindowState::wsMinimized) {
+    if (!window_->isMinimized() || !window_->isVisible()) window_->showMinimized();
+  } else if (window_->isMinimized()) {
+    window_->showNormal();
+  } else {
+    window_->show();
+  }
+}
+
+void QtFormPeer::showBeforeControls() {
+  if (!form_.Visible() || window_->isVisible()) return;
+  showWindow();
+  // The window reaches the screen now, while Qt makes the controls' widgets and loads their
+  // fonts, rather than when the event loop next waits; its first paint follows once they are
+  // made.
+  FlushDisplay();
 }
 
 void QtFormPeer::applyTabOrder() {

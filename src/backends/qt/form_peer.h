@@ -35,6 +35,9 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   void windowStateChanged();
   // Links the widgets of the controls in the form's Tab path.
   void applyTabOrder();
+  // The form is on its way to the screen and its controls' widgets are about to be made: its
+  // window is shown before them.
+  void showBeforeControls();
 
  private:
   void applyGeometry();
@@ -45,7 +48,11 @@ class QtFormPeer final : public ui::FormPeer, public NativePeer {
   // Where the window stands in the model's terms: its frame's corner, or its client area when
   // it has no frame.
   QPoint place() const;
+  // Shows the window as the model has it, and on its first showing puts the focus on the first
+  // tab stop.
   void applyVisible();
+  // Shows, minimises or hides the window as the model has it.
+  void showWindow();
   void applyFlags();
   // Watches the frame after a change of the border style and places the window afresh once
   // the window manager has changed the frame.

@@ -4,20 +4,16 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
 
+#include "backends/qt/x11_display.h"
+
 namespace qtbackend {
 
 namespace {
-
-xcb_connection_t* X11Connection() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 // The events the program selected on the window; 0 when it cannot be asked.
 std::uint32_t EventMask(xcb_connection_t* connection, xcb_window_t window) {

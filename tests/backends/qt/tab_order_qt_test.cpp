@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 #include <string>
+#include <vector>
 
 #include "qt_fixture.h"
 #include "ui/comctrls.h"
@@ -130,6 +131,31 @@ TEST_F(TabOrderQtTest, TabVisitsExactlyTheTabStopsInTheirOrderAndShiftTabGoesBac
   EXPECT_EQ(Path(7), "onPage1 standard minutes seconds durations count start");
   EXPECT_EQ(Path(1), "pages") << "round again";
   EXPECT_EQ(Path(3, Qt::ShiftModifier), "start count durations");
+}
+
+// Notes, for each widget made in the window, whether the window was on the screen by then.
+class ChildWatch final : public QObject {
+ public:
+  std::vector<bool> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded &&
+        static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+      shown.push_back(static_cast<QWidget*>(watched)->isVisible());
+    }
+    return false;
+  }
+};
+
+TEST_F(TabOrderQtTest, TheWindowIsShownBeforeItsControlsAreMade) {
+  // So it reaches the screen while Qt loads the fonts of the controls' widgets.
+  ChildWatch watch;
+  qtbackend::WidgetOf(*form)->installEventFilter(&watch);
+  ShowForm();
+  ASSERT_FALSE(watch.shown.empty());
+  EXPECT_TRUE(watch.shown.front());
+  EXPECT_EQ(Focused(), "pages") << "the focus is on the first tab stop all the same";
 }
 
 TEST_F(TabOrderQtTest, QtsFocusChainHoldsTheTabStopsInTabOrder) {
