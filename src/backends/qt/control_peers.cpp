@@ -29,6 +29,7 @@
 #include <functional>
 
 #include "backends/qt/control_peer.h"
+#include "backends/qt/drop_down_box.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/gauge_widget.h"
 #include "backends/qt/menu_peer.h"
@@ -358,42 +359,11 @@ class CheckPeer final : public ControlPeer {
   Model& model_;
 };
 
-// A combo box whose drop-down list is made when it first opens; most runs never open it. Qt's
-// combo box makes the list (a list view in a popup frame) for a new font and, under styles
-// that pop the list up over the field, Fusion among them, for setEditable; the field is given
-// with setLineEdit here, and the list gets the font and the scroll bar when it is made.
-class DropDownBox final : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-
-  void showPopup() override {
-    if (!listMade()) {
-      QAbstractItemView* list = view();
-      list->window()->setFont(font());
-      if (isEditable()) list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
-    QComboBox::showPopup();
-  }
-
- protected:
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange && !listMade()) {
-      QWidget::changeEvent(event);
-      return;
-    }
-    QComboBox::changeEvent(event);
-  }
-
- private:
-  bool listMade() const { return findChild<QAbstractItemView*>() != nullptr; }
-};
-
 class ComboBoxPeer final : public ControlPeer {
  public:
   ComboBoxPeer(ui::TComboBox& combo, QWidget* parent)
       : ControlPeer(combo, new DropDownBox(parent)), combo_(combo) {
     auto* w = box();
-    w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::activated, w, [this](int index) {
       userInput([&] { combo_.UserSelect(index); }, Prop::ItemIndex);
     });
@@ -423,23 +393,17 @@ class ComboBoxPeer final : public ControlPeer {
   }
 
  private:
-  QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+  DropDownBox* box() const { return static_cast<DropDownBox*>(widget()); }
 
   // A drop-down combo box has an edit field whose typing reaches the model; the field is made
   // anew when the style changes.
   void applyStyle() {
     auto* w = box();
     const bool editable = combo_.Style() == ui::TComboBoxStyle::csDropDown;
-    if (w->isEditable() == editable) return;
-    if (editable) {
-      auto* edit = new QLineEdit(w);
-      edit->setPalette(w->palette());
-      w->setLineEdit(edit);
-    } else {
-      w->setEditable(false);
-    }
-    if (QLineEdit* edit = w->lineEdit()) {
-      QObject::connect(edit, &QLineEdit::textEdited, w, [this](const QString& t) {
+    if ((w->field() != nullptr) == editable) return;
+    w->setEditField(editable);
+    if (QLineEdit* field = w->field()) {
+      QObject::connect(field, &QLineEdit::textEdited, w, [this](const QString& t) {
         userInput([&] { combo_.UserEditText(FromQt(t)); }, Prop::ItemIndex);
       });
     }
@@ -449,11 +413,11 @@ class ComboBoxPeer final : public ControlPeer {
   // The edit field shows the model's text even with no item selected ("TIMER").
   void showSelection() {
     auto* w = box();
-    const QSignalBlocker block(w->lineEdit());
+    const QSignalBlocker block(w->field());
     if (w->currentIndex() != combo_.ItemIndex()) w->setCurrentIndex(combo_.ItemIndex());
     const QString text = ToQt(combo_.Text());
-    if (w->isEditable()) {
-      if (w->currentText() != text) w->setEditText(text);
+    if (QLineEdit* field = w->field()) {
+      if (field->text() != text) field->setText(text);
     } else {
       w->setPlaceholderText(text);
     }

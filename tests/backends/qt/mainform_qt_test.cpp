@@ -68,9 +68,9 @@ TEST_F(QtMainFormTest, WindowLooksLikeTheComponentTable) {
     EXPECT_EQ(widget->geometry(), p.rect) << p.control->Name();
     EXPECT_TRUE(widget->isVisible()) << p.control->Name();
   }
-  auto* modes = Widget<QComboBox>(form->timerlist);
+  auto* modes = DropDown(form->timerlist);
   EXPECT_EQ(modes->currentIndex(), -1);
-  EXPECT_EQ(modes->currentText(), "TIMER");
+  EXPECT_EQ(modes->shownText(), "TIMER");
 }
 
 TEST_F(QtMainFormTest, WindowCarriesTheApplicationsIcon) {
@@ -167,7 +167,7 @@ TEST_F(QtMainFormTest, PickingAStandardDurationChoosesTheStandardTime) {
   form->timertimelist->SetItemIndex(9);
   QTest::keyClick(Widget(form->timertimelist), Qt::Key_Down);
   EXPECT_EQ(form->timertimelist->ItemIndex(), 10);
-  EXPECT_EQ(Widget<QComboBox>(form->timertimelist)->currentText(), "1,5 hours");
+  EXPECT_EQ(DropDown(form->timertimelist)->shownText(), "1,5 hours");
   EXPECT_TRUE(form->timerstandchk->Checked());
   EXPECT_FALSE(Widget(form->timercustchk)->property("checked").toBool());
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
@@ -195,9 +198,9 @@ TEST_F(PeersTest, PlacesAreRelativeToTheParentAndFollowTheModel) {
 
 TEST_F(PeersTest, ComboShowsTheModelTextWithNoItemSelected) {
   form->combo->SetText("TIMER");
-  auto* combo = Widget<QComboBox>(form->combo);
+  auto* combo = DropDown(form->combo);
   EXPECT_EQ(combo->currentIndex(), -1);
-  EXPECT_EQ(combo->currentText(), "TIMER");
+  EXPECT_EQ(combo->shownText(), "TIMER");
   form->combo->SetItems({"x", "y"});
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(1), "y");
@@ -236,8 +239,8 @@ TEST_F(PeersTest, AGroupBoxFrameLooksAsTheStyleDrawsIt) {
 
 // The drop-down list is made when it first opens, with the field's font, and still scrolls.
 TEST_F(PeersTest, AComboMakesItsListWhenItOpens) {
-  auto* combo = Widget<QComboBox>(form->combo);
-  ASSERT_TRUE(combo->isEditable());
+  auto* combo = DropDown(form->combo);
+  ASSERT_NE(combo->field(), nullptr);
   ui::TFont font = form->combo->Font();
   font.PixelHeight = 17;
   form->combo->SetFont(font);
@@ -419,12 +422,70 @@ TEST_F(PeersTest, PagesFillThePaneBelowTheTabsAndOnlyTheActiveOneShows) {
   EXPECT_EQ(Widget(form->page1)->geometry(), QRect(4, 24, 292, 92));
 }
 
+// An editable combo box carries its own edit field and takes keys, clicks and assistive
+// technology as Qt's editable combo box does; Qt's completer for such a field is never made.
+TEST_F(PeersTest, AnEditableComboWorksAsQtsOwnWithoutACompleter) {
+  form->combo->OnChange = Record("change");
+  auto* combo = DropDown(form->combo);
+  QLineEdit* field = combo->field();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(combo->findChild<QCompleter*>(), nullptr);
+  QStyleOptionComboBox option;
+  combo->initStyleOption(&option);
+  EXPECT_TRUE(option.editable) << "drawn as an editable box";
+  auto part = [&](QStyle::SubControl sc) {
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, sc, combo);
+  };
+  EXPECT_EQ(field->geometry(), part(QStyle::SC_ComboBoxEditField));
+
+  // Keys reach the box, which holds the focus for its field.
+  QTest::keyClicks(combo, "ab");
+  EXPECT_EQ(form->combo->Text(), "ab");
+  EXPECT_EQ(events, (std::vector<std::string>{"change", "change"}));
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(form->combo->ItemIndex(), 0);
+  EXPECT_EQ(field->text(), "one");
+  QTest::keyClick(combo, Qt::Key_Home);
+  EXPECT_EQ(form->combo->ItemIndex(), 0) << "Home moves the caret, not to the first item";
+  EXPECT_EQ(field->cursorPosition(), 0);
+  QTest::keyClick(combo, Qt::Key_Space);
+  EXPECT_EQ(form->combo->Text(), " one") << "Space types, it does not open the list";
+  EXPECT_EQ(form->combo->ItemIndex(), -1);
+  QTest::keyClick(combo, Qt::Key_PageDown);
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(form->combo->ItemIndex(), 1);
+  EXPECT_EQ(field->text(), "two");
+  EXPECT_FALSE(combo->view()->isVisible());
+  QTest::keyClick(combo, Qt::Key_F4);
+  EXPECT_TRUE(combo->view()->isVisible());
+  combo->hidePopup();
+
+  // Only the arrow opens the list; the field and the frame around it do not.
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(1, combo->height() / 2));
+  EXPECT_FALSE(combo->view()->isVisible());
+  QTest::mouseClick(combo, Qt::LeftButton, {}, part(QStyle::SC_ComboBoxArrow).center());
+  EXPECT_TRUE(combo->view()->isVisible());
+  combo->hidePopup();
+
+  // Assistive technology sees an editable combo box: the field's text, the list and the field.
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::ComboBox);
+  field->setText("custom");
+  EXPECT_EQ(box->text(QAccessible::Value), "custom");
+  ASSERT_EQ(box->childCount(), 2);
+  EXPECT_EQ(box->child(1)->object(), field);
+  EXPECT_EQ(box->indexOfChild(box->child(1)), 1);
+  EXPECT_EQ(box->indexOfChild(box->child(0)), 0);
+}
+
 TEST_F(PeersTest, TypingIntoAComboDropsItsSelection) {
   form->combo->SetItemIndex(0);
   form->combo->OnChange = Record("combo change");
-  auto* combo = Widget<QComboBox>(form->combo);
-  combo->lineEdit()->selectAll();
-  QTest::keyClicks(combo->lineEdit(), "zz");
+  QLineEdit* field = DropDown(form->combo)->field();
+  field->selectAll();
+  QTest::keyClicks(field, "zz");
   EXPECT_EQ(form->combo->Text(), "zz");
   EXPECT_EQ(form->combo->ItemIndex(), -1);
   EXPECT_EQ(events, (std::vector<std::string>{"combo change", "combo change"}));
@@ -508,15 +569,15 @@ TEST_F(PeersTest, LooksChangedAfterCreationReachTheWidgets) {
 
 TEST_F(PeersTest, ComboStyleDecidesWhetherItsFieldTakesTyping) {
   form->combo->SetText("typed");
-  auto* combo = Widget<QComboBox>(form->combo);
-  ASSERT_TRUE(combo->isEditable());
+  auto* combo = DropDown(form->combo);
+  ASSERT_NE(combo->field(), nullptr);
   form->combo->SetStyle(ui::TComboBoxStyle::csDropDownList);
-  EXPECT_FALSE(combo->isEditable());
+  EXPECT_EQ(combo->field(), nullptr);
   form->combo->SetStyle(ui::TComboBoxStyle::csDropDown);
-  ASSERT_TRUE(combo->isEditable());
-  EXPECT_EQ(combo->currentText(), "typed");
-  combo->lineEdit()->selectAll();
-  QTest::keyClicks(combo->lineEdit(), "new");
+  ASSERT_NE(combo->field(), nullptr);
+  EXPECT_EQ(combo->shownText(), "typed");
+  combo->field()->selectAll();
+  QTest::keyClicks(combo->field(), "new");
   EXPECT_EQ(form->combo->Text(), "new") << "typing into the new field reaches the model";
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/qt/drop_down_box.h"
 #include "backends/qt/native_peer.h"
 #include "backends/qt/qt_platform.h"
 #include "ui/application.h"
@@ -29,6 +30,10 @@ class QtAppTest : public ::testing::Test {
   template <class W = QWidget>
   static W* Widget(const ui::TComponent* component) {
     return qobject_cast<W*>(qtbackend::WidgetOf(*component));
+  }
+
+  static qtbackend::DropDownBox* DropDown(const ui::TComponent* component) {
+    return dynamic_cast<qtbackend::DropDownBox*>(qtbackend::WidgetOf(*component));
   }
 
   // Lets queued window-system events (moves, paints) arrive.
