@@ -12,8 +12,9 @@ namespace qtbackend {
 // A combo box whose list is Qt's and whose edit field is a line edit of its own.
 //
 // A QComboBox that is given an edit field makes a completer for it, with a proxy model and a
-// completion engine: about 240 KiB of memory at every start, for a completion that has no use
-// here, where the model takes the field's text as it is typed. This box stays a list-only
+// completion engine: about 300 KiB of memory at every start (the main window shows two such
+// boxes), for a completion that has no use here, where the model takes the field's text as it
+// is typed. This box stays a list-only
 // QComboBox to Qt and carries the field itself: the style draws it as an editable combo box,
 // the field sits in the style's edit area, and the box hands the field what Qt's editable box
 // hands its own (the focus, the keys that the list does not take, the input method's text).
@@ -21,8 +22,8 @@ namespace qtbackend {
 //
 // The list (a list view in a popup frame) is made when it first opens; most runs never open
 // it. Qt makes it for a new font and, under styles that pop the list up over the field (Fusion
-// among them), when a box becomes editable; the list gets the font and the scroll bar when it
-// is made.
+// among them), when a box becomes editable; the list gets the font, and the scroll bar and the
+// place of an editable box's list, when it is made.
 class DropDownBox final : public QComboBox {
  public:
   explicit DropDownBox(QWidget* parent);
