@@ -3,10 +3,13 @@
 //
 // Each start is timed from the fork to the MapNotify of the first top-level window, which
 // this X client sees because it selects SubstructureNotify on the root window before the
-// fork. Memory comes from /proc/PID/status a few seconds after the map; the cost of a phase is
-// the CPU time and the voluntary context switches of all the process's threads over it. The
-// subjects take turns start by start and phase by phase, in an order that flips every round,
-// so that a drift of the machine weighs on all of them alike. Meant to be run by
+// fork, and on to the first drawing into that window: a damage object is made for each
+// top-level window as it is created, and its first report after the map is the first paint.
+// A program may map its window before it has anything to draw, or draw before it maps;
+// both times are printed. Memory comes from /proc/PID/status a few seconds after the map; the cost
+// of a phase is the CPU time and the voluntary context switches of all the process's threads over
+// it. The subjects take turns start by start and phase by phase, in an order that flips every
+// round, so that a drift of the machine weighs on all of them alike. Meant to be run by
 // bench/footprint inside a private X session; every started process is ended before the next.
 //
 //   footprint_probe [--starts N] [--settle S] [--phase S] [--log-dir DIR]
@@ -18,6 +21,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -107,6 +111,11 @@ class Display {
     }
     netWmName_ = Atom("_NET_WM_NAME");
     utf8String_ = Atom("UTF8_STRING");
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
+    damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+    std::free(xcb_damage_query_version_reply(
+        connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, 0), nullptr));
   }
   ~Display() { xcb_disconnect(connection_); }
   Display(const Display&) = delete;
@@ -118,17 +127,50 @@ class Display {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
   }
 
-  // Waits for a top-level window to be mapped and returns the time it was seen; gives up
-  // when the process ends first or the time runs out.
-  std::optional<std::int64_t> WaitForMap(pid_t pid, std::int64_t deadline) {
+  struct Shown {
+    std::int64_t mapNs = 0;
+    std::int64_t paintNs = 0;
+  };
+
+  // Waits for a top-level window to be mapped and then drawn into, and returns the times
+  // each was seen; gives up when the process ends first or the time runs out.
+  std::optional<Shown> WaitForMap(pid_t pid, std::int64_t deadline) {
     const int fd = xcb_get_file_descriptor(connection_);
+    Shown shown;
+    xcb_window_t mapped = XCB_NONE;
+    // The window drawn into before any window was mapped.
+    xcb_window_t drawnBeforeMap = XCB_NONE;
     for (;;) {
       while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
         const std::int64_t seen = NowNs();
-        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                            !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+          const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+          // A window that cannot be drawn into (input-only) refuses the object: the error
+          // comes back as an event and is dropped here.
+          if (!created->override_redirect) {
+            xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection_);
+          }
+        } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
+          const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+          if (!map->override_redirect) {
+            mapped = map->window;
+            shown.mapNs = seen;
+            // Drawn before the map: the drawing shows as the window is mapped.
+            if (shown.paintNs == 0 && drawnBeforeMap == mapped) shown.paintNs = seen;
+          }
+        } else if (type == damageNotify_) {
+          const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+          if (mapped == XCB_NONE) {
+            drawnBeforeMap = damage->drawable;
+          } else if (damage->drawable == mapped && shown.paintNs == 0) {
+            shown.paintNs = seen;
+          }
+        }
         std::free(event);
-        if (mapped) return seen;
+        if (shown.mapNs != 0 && shown.paintNs != 0) return shown;
       }
       if (xcb_connection_has_error(connection_)) Fail("the X connection broke");
       if (waitpid(pid, nullptr, WNOHANG) == pid) return std::nullopt;
@@ -190,6 +232,7 @@ class Display {
   xcb_window_t root_ = 0;
   xcb_atom_t netWmName_ = XCB_NONE;
   xcb_atom_t utf8String_ = XCB_NONE;
+  int damageNotify_ = -1;
 };
 
 std::unique_ptr<Display> gDisplay;
@@ -293,13 +336,14 @@ class Run {
     }
     setpgid(pid_, pid_);
     gRunningGroup = pid_;
-    const std::optional<std::int64_t> mapped =
+    const std::optional<Display::Shown> shown =
         gDisplay->WaitForMap(pid_, start_ + kMapTimeoutS * kNsPerS);
-    if (!mapped) {
+    if (!shown) {
       End();
       throw NoWindow(exe + " showed no window");
     }
-    map_ = *mapped;
+    map_ = shown->mapNs;
+    paint_ = shown->paintNs;
   }
   ~Run() { End(); }
   Run(const Run&) = delete;
@@ -308,6 +352,7 @@ class Run {
   pid_t Pid() const { return pid_; }
   std::int64_t MapNs() const { return map_; }
   double StartToMapMs() const { return static_cast<double>(map_ - start_) / kNsPerMs; }
+  double StartToPaintMs() const { return static_cast<double>(paint_ - start_) / kNsPerMs; }
   bool Alive() { return !reaped_ && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
   // Asks the subject to end, then ends its whole process group.
@@ -336,6 +381,7 @@ class Run {
   bool reaped_ = false;
   std::int64_t start_ = 0;
   std::int64_t map_ = 0;
+  std::int64_t paint_ = 0;
 };
 
 struct PhaseFigures {
@@ -388,6 +434,7 @@ struct Subject {
   bool optional = false;  // a peer that shows no window is left out, not an error
   std::string missing;    // why an optional subject was left out
   std::vector<double> startToMapMs;
+  std::vector<double> startToPaintMs;
   PhaseFigures idle;
   PhaseFigures countdown;
 };
@@ -447,17 +494,25 @@ int main(int argc, char** argv) {
       gLogDir = argv[++i];
     } else if (arg == "--program") {
       need(i, 2);
-      subjects.push_back({"", argv[i + 1], argv[i + 2], true, false, {}, {}, {}, {}});
+      subjects.push_back({"", argv[i + 1], argv[i + 2], true, false, {}, {}, {}, {}, {}});
       i += 2;
     } else if (arg == "--bare") {
       need(i, 1);
       // The bare window always shows a running clock, so its countdown phase is an idle one.
-      subjects.push_back({"bare_", argv[i + 1], argv[i + 1], false, false, {}, {}, {}, {}});
+      subjects.push_back({"bare_", argv[i + 1], argv[i + 1], false, false, {}, {}, {}, {}, {}});
       i += 1;
     } else if (arg == "--peer") {
       need(i, 2);
-      subjects.push_back(
-          {std::string("peer_") + argv[i + 1] + "_", argv[i + 2], "", false, true, {}, {}, {}, {}});
+      subjects.push_back({std::string("peer_") + argv[i + 1] + "_",
+                          argv[i + 2],
+                          "",
+                          false,
+                          true,
+                          {},
+                          {},
+                          {},
+                          {},
+                          {}});
       i += 2;
     } else {
       Fail("unknown argument " + arg);
@@ -476,7 +531,9 @@ int main(int argc, char** argv) {
   for (int round = 0; round < options.starts; ++round) {
     InTurn(subjects, round, [&](Subject& s) {
       if (s.writesSettings) WriteSettings(s.idleExe, false);
-      s.startToMapMs.push_back(Run(s.idleExe).StartToMapMs());
+      const Run run(s.idleExe);
+      s.startToMapMs.push_back(run.StartToMapMs());
+      s.startToPaintMs.push_back(run.StartToPaintMs());
     });
   }
   InTurn(subjects, 0, [&](Subject& s) {
@@ -498,6 +555,7 @@ int main(int argc, char** argv) {
       continue;
     }
     Print(s.prefix + "start_to_map_ms", Median(s.startToMapMs));
+    Print(s.prefix + "start_to_paint_ms", Median(s.startToPaintMs));
     Print(s.prefix + "vmhwm_mib", s.idle.vmhwmMib);
     Print(s.prefix + "vmrss_mib", s.idle.vmrssMib);
     Print(s.prefix + "idle_cpu_ms", s.idle.cpuMs);
@@ -517,6 +575,8 @@ int main(int argc, char** argv) {
   }
   if (program && bare) {
     Print("ratio_start_to_map", Median(program->startToMapMs) / Median(bare->startToMapMs), 2);
+    Print("ratio_start_to_paint", Median(program->startToPaintMs) / Median(bare->startToPaintMs),
+          2);
     Print("ratio_vmrss_minus_bare_mib", program->idle.vmrssMib - bare->idle.vmrssMib);
     Print("ratio_countdown_cpu", program->countdown.cpuMs / bare->countdown.cpuMs, 2);
   }
