@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The peers of the control kinds.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>

@@ -77,7 +77,8 @@ class DropDownAccessible final : public QAccessibleWidget {
 // while the box has its field. Qt's list asks the style about the box with its own picture of
 // it, which takes the box for a list-only one: under Fusion that list would pop up over the
 // box with scroll arrows, where an editable box's list drops below it with a scroll bar. The
-// box takes this style when its list is first made; until then nothing asks.
+// box takes this style when its list is first made (until then nothing asks), and it answers
+// for the field the box has at each question.
 class EditableListStyle final : public QProxyStyle {
  public:
   EditableListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -147,11 +148,9 @@ void DropDownBox::initStyleOption(QStyleOptionComboBox* option) const {
 
 QAbstractItemView* DropDownBox::list() {
   if (auto* made = findChild<QAbstractItemView*>()) return made;
-  if (field_) {
-    auto* style = new EditableListStyle;
-    style->setParent(this);
-    setStyle(style);
-  }
+  auto* style = new EditableListStyle;
+  style->setParent(this);
+  setStyle(style);
   QAbstractItemView* list = view();
   list->window()->setFont(font());
   if (field_) list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
