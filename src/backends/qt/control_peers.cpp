@@ -749,8 +749,9 @@ class GaugePeer final : public ControlPeer {
  protected:
   void apply(Prop what) override {
     ControlPeer::apply(what);
-    if (what == Prop::Progress || what == Prop::Range || what == Prop::Colors ||
-        what == Prop::ShowText) {
+    if (what == Prop::Progress) {
+      static_cast<GaugeWidget*>(widget())->progressChanged();
+    } else if (what == Prop::Range || what == Prop::Colors || what == Prop::ShowText) {
       widget()->update();
     }
   }

@@ -7,7 +7,20 @@
 
 namespace qtbackend {
 
+GaugeWidget::Drawn GaugeWidget::drawing() const {
+  const int width = rect().adjusted(1, 1, -1, -1).width();
+  const long long span = static_cast<long long>(gauge_.MaxValue()) - gauge_.MinValue();
+  const long long done = static_cast<long long>(gauge_.Progress()) - gauge_.MinValue();
+  return {span > 0 ? static_cast<int>(width * done / span) : 0,
+          gauge_.ShowText() ? ToQt(gauge_.ProgressText()) : QString()};
+}
+
+void GaugeWidget::progressChanged() {
+  if (drawing() != painted_) update();
+}
+
 void GaugeWidget::paintEvent(QPaintEvent*) {
+  painted_ = drawing();
   QPainter painter(this);
   const QRect outer = rect();
   painter.fillRect(outer, ColorOf(gauge_.BackColor()));
@@ -15,15 +28,12 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
 
   const QRect inner = outer.adjusted(1, 1, -1, -1);
-  const long long span = static_cast<long long>(gauge_.MaxValue()) - gauge_.MinValue();
-  const long long done = static_cast<long long>(gauge_.Progress()) - gauge_.MinValue();
-  const int barWidth = span > 0 ? static_cast<int>(inner.width() * done / span) : 0;
-  const QRect bar(inner.left(), inner.top(), barWidth, inner.height());
+  const QRect bar(inner.left(), inner.top(), painted_.barWidth, inner.height());
   painter.fillRect(bar, ColorOf(gauge_.ForeColor()));
 
   if (!gauge_.ShowText()) return;
   // The text reads in the back colour where it lies over the bar.
-  const QString text = ToQt(gauge_.ProgressText());
+  const QString& text = painted_.text;
   painter.setFont(font());
   painter.setPen(ColorOf(gauge_.ForeColor()));
   painter.drawText(inner, Qt::AlignCenter, text);

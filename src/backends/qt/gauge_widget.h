@@ -3,6 +3,7 @@
 // percentage centred over it.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "ui/comctrls.h"
@@ -13,11 +14,26 @@ class GaugeWidget final : public QWidget {
  public:
   GaugeWidget(const ui::TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {}
 
+  // The progress moved: the gauge is painted again when its drawing changes. A countdown
+  // moves the progress every second, and the bar of an hour's countdown grows by a pixel
+  // every 17 seconds, its percentage every 36; each painting sends the X server the gauge's
+  // pixels anew.
+  void progressChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What the progress decides of the drawing: the bar's width and the text over it.
+  struct Drawn {
+    int barWidth = -1;
+    QString text;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn drawing() const;
+
   const ui::TGauge& gauge_;
+  Drawn painted_;
 };
 
 }  // namespace qtbackend

@@ -480,6 +480,41 @@ TEST_F(PeersTest, AnEditableComboWorksAsQtsOwnWithoutACompleter) {
   EXPECT_EQ(box->indexOfChild(box->child(0)), 0);
 }
 
+// A countdown moves the gauge's progress every second; the gauge is painted again (and its
+// pixels sent to the display) only when its bar or its percentage changes.
+TEST_F(PeersTest, AGaugeIsPaintedAgainOnlyWhenItsDrawingChanges) {
+  struct PaintCount final : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } count;
+  form->gauge->SetMaxValue(3600);
+  Settle();
+  Widget(form->gauge)->installEventFilter(&count);
+  auto paintsAfter = [&](auto change) {
+    count.paints = 0;
+    change();
+    Settle();
+    return count.paints;
+  };
+  // The bar is 98 pixels wide inside the border: a pixel for every 36.7 seconds, a per cent
+  // for every 36.
+  EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(35); }), 0);
+  EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(36); }), 1) << "0% to 1%";
+  EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(37); }), 1) << "the bar grows a pixel";
+  EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(40); }), 0);
+  form->gauge->SetShowText(false);
+  form->gauge->SetProgress(71);
+  Settle();
+  EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(72); }), 0)
+      << "1% to 2% changes no drawing without the text";
+  form->gauge->SetShowText(true);
+  Settle();
+  EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(71); }), 1) << "2% back to 1%";
+}
+
 TEST_F(PeersTest, TypingIntoAComboDropsItsSelection) {
   form->combo->SetItemIndex(0);
   form->combo->OnChange = Record("combo change");
