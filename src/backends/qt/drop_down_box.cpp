@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace qtbackend {
 
@@ -258,6 +259,12 @@ void DropDownBox::mousePressEvent(QMouseEvent* event) {
   // Qt's box makes its list on a press, before it opens it.
   if (event->button() == Qt::LeftButton) list();
   QComboBox::mousePressEvent(event);
+}
+
+void DropDownBox::wheelEvent(QWheelEvent* event) {
+  // Qt's box makes its list to see whether it is open.
+  list();
+  QComboBox::wheelEvent(event);
 }
 
 void DropDownBox::placeField() {

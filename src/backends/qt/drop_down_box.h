@@ -51,6 +51,7 @@ class DropDownBox final : public QComboBox {
   void focusOutEvent(QFocusEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Puts the field where the style draws the edit area.

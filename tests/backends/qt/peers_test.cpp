@@ -22,9 +22,12 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/qt/pictures.h"
@@ -259,6 +262,63 @@ TEST_F(PeersTest, AComboMakesItsListWhenItOpens) {
   font.PixelHeight = 15;
   form->combo->SetFont(font);
   EXPECT_EQ(list->window()->font().pixelSize(), 15);
+}
+
+// Three drop-down boxes, for the ways a box's list gets made.
+class DropDownForm final : public ui::TForm {
+ public:
+  explicit DropDownForm(ui::TApplication& app) : ui::TForm(app, "dropdownform") {
+    SetBounds(80, 90, 200, 120);
+    for (int i = 0; i < 3; ++i) {
+      boxes[i] = Make<ui::TComboBox>("box" + std::to_string(i), this);
+      boxes[i]->SetBounds(4, 4 + 30 * i, 120, 21);
+      boxes[i]->SetItems({"one", "two", "three"});
+    }
+  }
+  ui::TComboBox* boxes[3];
+};
+
+// However Qt makes a box's list (to open it, on a press of the arrow, for the wheel), the list
+// has the box's font and is an editable box's list: below the box, with a scroll bar.
+TEST_F(PeersTest, EveryWayOfMakingAListGivesItTheBoxsLooks) {
+  auto* other = app->CreateForm<DropDownForm>();
+  other->Show();
+  Settle();
+  const std::vector<std::pair<std::string, std::function<void(qtbackend::DropDownBox&)>>> ways = {
+      {"F4", [](qtbackend::DropDownBox& box) { QTest::keyClick(&box, Qt::Key_F4); }},
+      {"a press on the arrow",
+       [](qtbackend::DropDownBox& box) {
+         QStyleOptionComboBox option;
+         box.initStyleOption(&option);
+         const QRect arrow = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxArrow, &box);
+         QTest::mouseClick(&box, Qt::LeftButton, {}, arrow.center());
+       }},
+      {"the wheel",
+       [](qtbackend::DropDownBox& box) {
+         const QPointF at(box.width() / 2.0, box.height() / 2.0);
+         QWheelEvent wheel(at, box.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+         QApplication::sendEvent(&box, &wheel);
+       }},
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(ways[i].first);
+    qtbackend::DropDownBox* box = DropDown(other->boxes[i]);
+    ASSERT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
+    ways[i].second(*box);
+    auto* list = box->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    box->hidePopup();
+    EXPECT_EQ(list->window()->font(), box->font());
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // The list's own picture of its box, which knows nothing of the field.
+    QStyleOptionComboBox listOnly;
+    listOnly.initFrom(box);
+    listOnly.editable = false;
+    EXPECT_FALSE(box->style()->styleHint(QStyle::SH_ComboBox_Popup, &listOnly, box))
+        << "the list drops below the box, without scroll arrows";
+  }
 }
 
 TEST_F(PeersTest, ChangesFromCodeAreNotReportedBackAsInput) {
