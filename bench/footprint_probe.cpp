@@ -134,7 +134,7 @@ class Display {
 
   // Waits for a top-level window to be mapped and then drawn into, and returns the times
   // each was seen; gives up when the process ends first or the time runs out.
-  std::optional<Shown> WaitForMap(pid_t pid, std::int64_t deadline) {
+  std::optional<Shown> WaitForMapAndPaint(pid_t pid, std::int64_t deadline) {
     const int fd = xcb_get_file_descriptor(connection_);
     Shown shown;
     xcb_window_t mapped = XCB_NONE;
@@ -337,7 +337,7 @@ class Run {
     setpgid(pid_, pid_);
     gRunningGroup = pid_;
     const std::optional<Display::Shown> shown =
-        gDisplay->WaitForMap(pid_, start_ + kMapTimeoutS * kNsPerS);
+        gDisplay->WaitForMapAndPaint(pid_, start_ + kMapTimeoutS * kNsPerS);
     if (!shown) {
       End();
       throw NoWindow(exe + " showed no window");
