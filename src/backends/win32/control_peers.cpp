@@ -34,6 +34,8 @@ constexpr UINT_PTR kControlSubclassId = 0x484c5843;  // "HLXC"
 constexpr wchar_t kHolderClass[] = L"HoralixHolder";
 // Room below a combo box's edit field for its drop-down list.
 constexpr int kDropDownHeight = 160;
+// A change of a window's place among its siblings only.
+constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
@@ -125,6 +127,12 @@ class ControlPeer : public ui::Peer, public NativePeer {
   ControlPeer& operator=(const ControlPeer&) = delete;
 
   HWND hwnd() const override { return hwnd_; }
+  ui::TControl& control() const { return control_; }
+
+  // Puts the control's windows over their siblings.
+  virtual void stackOnTop() {
+    if (hwnd_) SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, kKeepPlace);
+  }
 
   void changed(Prop what) final {
     if (!hwnd_) return;
@@ -133,15 +141,16 @@ class ControlPeer : public ui::Peer, public NativePeer {
     --applying_;
   }
 
-  // Applies every property of the model at once.
+  // Applies every property of the model at once. The window takes its size before its text:
+  // an edit given a text while it has no width scrolls to the text's end and stays so.
   void syncAll() {
     for (Prop p :
-         {Prop::Style,     Prop::ScrollBars, Prop::Font,     Prop::Transparent, Prop::Cursor,
-          Prop::Items,     Prop::Range,      Prop::Caption,  Prop::Text,        Prop::ItemIndex,
-          Prop::Position,  Prop::Progress,   Prop::Checked,  Prop::ReadOnly,    Prop::ActivePage,
-          Prop::Alignment, Prop::WordWrap,   Prop::Picture,  Prop::Default,     Prop::ThumbLength,
-          Prop::HotTrack,  Prop::Colors,     Prop::ShowText, Prop::Enabled,     Prop::Bounds,
-          Prop::TabStop,   Prop::Visible,    Prop::Hint}) {
+         {Prop::Style,       Prop::ScrollBars, Prop::Font,     Prop::Bounds,   Prop::Transparent,
+          Prop::Cursor,      Prop::Items,      Prop::Range,    Prop::Caption,  Prop::Text,
+          Prop::ItemIndex,   Prop::Position,   Prop::Progress, Prop::Checked,  Prop::ReadOnly,
+          Prop::ActivePage,  Prop::Alignment,  Prop::WordWrap, Prop::Picture,  Prop::Default,
+          Prop::ThumbLength, Prop::HotTrack,   Prop::Colors,   Prop::ShowText, Prop::Enabled,
+          Prop::TabStop,     Prop::Visible,    Prop::Hint}) {
       changed(p);
     }
   }
@@ -220,7 +229,7 @@ class ControlPeer : public ui::Peer, public NativePeer {
     createWindow();
     if (!hwnd_) return;
     syncAll();
-    if (control_.Parent()) ApplyTabOrder(*control_.Parent(), false);
+    if (control_.Parent()) ApplyStacking(*control_.Parent(), false);
   }
 
   virtual void apply(Prop what);
@@ -370,9 +379,6 @@ void ControlPeer::apply(Prop what) {
       break;
     case Prop::TabStop:
       if (takesFocus()) SetStyleBits(hwnd_, WS_TABSTOP, control_.TabStop() ? WS_TABSTOP : 0);
-      break;
-    case Prop::TabOrder:
-      if (control_.Parent()) ApplyTabOrder(*control_.Parent(), false);
       break;
     default:
       break;
@@ -849,6 +855,13 @@ class GroupBoxPeer final : public ControlPeer {
     SetBkColor(dc, ColorRefOf(parentColor()));
     return BrushOf(parentColor());
   }
+  // The system's group box draws only its frame and caption. Its controls are its children,
+  // so the parent does not paint under it either: the box fills its inside with its colour.
+  bool windowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    if (message == WM_ERASEBKGND)
+      return ControlPeer::holderMessage(message, wParam, lParam, result);
+    return ControlPeer::windowMessage(message, wParam, lParam, result);
+  }
 
  private:
   ui::TGroupBox& group_;
@@ -1030,6 +1043,11 @@ class SpinEditPeer final : public ControlPeer {
   void windowGone(HWND window) override {
     if (window == arrows_) arrows_ = nullptr;
     ControlPeer::windowGone(window);
+  }
+  // The arrows stay right under their edit.
+  void stackOnTop() override {
+    ControlPeer::stackOnTop();
+    if (hwnd_ && arrows_) SetWindowPos(arrows_, hwnd_, 0, 0, 0, 0, kKeepPlace);
   }
 
  protected:
@@ -1233,22 +1251,24 @@ std::unique_ptr<ControlPeer> MakeControlPeer(ui::TControl& c) {
 
 }  // namespace
 
-void ApplyTabOrder(const ui::TControl& container, bool nested) {
-  std::vector<ui::TControl*> order;
-  for (ui::TControl* child : container.Children()) {
-    if (child->Windowed() && HwndOf(*child)) order.push_back(child);
-  }
-  std::stable_sort(order.begin(), order.end(), [](const ui::TControl* a, const ui::TControl* b) {
-    return a->TabOrder() < b->TabOrder();
-  });
-  // Each window goes right after the one before it in the Tab key's path; the dialog manager
-  // moves the focus in this order.
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    SetWindowPos(HwndOf(*order[i]), HwndOf(*order[i - 1]), 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void ApplyStacking(const ui::TControl& container, bool nested) {
+  // Each window in turn goes to the top: the last one ends over all the others.
+  for (const bool windowed : {false, true}) {
+    for (ui::TControl* child : container.Children()) {
+      if (child->Windowed() != windowed) continue;
+      if (auto* peer = dynamic_cast<ControlPeer*>(child->Peer())) peer->stackOnTop();
+    }
   }
   if (!nested) return;
-  for (ui::TControl* child : container.Children()) ApplyTabOrder(*child, true);
+  for (ui::TControl* child : container.Children()) ApplyStacking(*child, true);
+}
+
+ui::TControl* ControlOfWindow(HWND window) {
+  for (; window; window = GetParent(window)) {
+    if (auto* peer = dynamic_cast<ControlPeer*>(PeerOfWindow(window))) return &peer->control();
+    if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<ui::Peer> CreateControlPeer(ui::TControl& control) {

@@ -2,6 +2,8 @@
 // Native Windows controls for the controls and popup menus of the widget model.
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 
 #include "ui/control.h"
@@ -16,8 +18,13 @@ std::unique_ptr<ui::Peer> CreateControlPeer(ui::TControl& control);
 // A peer that shows the popup menu where the model asks (a MenuPeer); nullptr for none.
 std::unique_ptr<ui::Peer> CreateMenuPeer(ui::TPopupMenu& menu);
 
-// Orders the windows of the container's windowed children by the model's Tab path (the dialog
-// manager moves the focus in the windows' order); `nested` does the same inside each child.
-void ApplyTabOrder(const ui::TControl& container, bool nested);
+// Stacks the windows of the container's children as the class library stacks its controls:
+// the drawn ones (labels, pictures, bevels, gauges) under the windowed ones, and within each
+// kind a later control over an earlier one it overlaps; `nested` does the same inside each
+// child. The Tab key's path is the model's (see MoveFocusByKey), not the windows' order.
+void ApplyStacking(const ui::TControl& container, bool nested);
+
+// The control whose window is `window` or holds it (a combo box's field); nullptr for none.
+ui::TControl* ControlOfWindow(HWND window);
 
 }  // namespace win32backend

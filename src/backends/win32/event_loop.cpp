@@ -8,11 +8,14 @@ namespace win32backend {
 
 void Win32EventLoop::Dispatch(MSG& message) {
   RelayHintMouse(message);
-  // Only keyboard messages take the dialog manager's way; the form whose window is active
-  // moves the focus among its controls as a dialog box does, with WS_TABSTOP and WS_GROUP.
+  // Keyboard messages of the active form: the focus keys go the model's way; the dialog
+  // manager takes the others it knows (Enter for the default button).
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
     HWND active = GetActiveWindow();
-    if (active && IsFormWindow(active) && IsDialogMessageW(active, &message)) return;
+    if (active && IsFormWindow(active) &&
+        (MoveFocusByKey(active, message) || IsDialogMessageW(active, &message))) {
+      return;
+    }
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);

@@ -19,8 +19,9 @@ class Win32EventLoop : public platform::EventLoop {
   void quitNested() override;
   void processMessages() override;
 
-  // Hands one message to its window: a key meant for the active form's dialog navigation
-  // goes through IsDialogMessageW, everything else is translated and dispatched.
+  // Hands one message to its window: a key that moves the focus in the active form moves it
+  // the model's way, another dialog key goes through IsDialogMessageW, everything else is
+  // translated and dispatched.
   static void Dispatch(MSG& message);
 
  private:

@@ -91,6 +91,72 @@ void CloseMainForm() {
   PostQuitMessage(0);
 }
 
+namespace {
+
+// Whether the control only holds others: it shows no focus and takes no key.
+bool HoldsOnly(const ui::TControl& control) {
+  using K = ui::ControlKind;
+  const K kind = control.Kind();
+  return kind == K::GroupBox || kind == K::Panel || kind == K::TabSheet;
+}
+
+// The control after (or before) `current` among its parent's windowed children, in the Tab
+// key's order and round, that can take the focus now, tab stop or not.
+ui::TControl* NextInParent(const ui::TControl& current, bool goForward) {
+  const ui::TControl* parent = current.Parent();
+  if (!parent) return nullptr;
+  std::vector<ui::TControl*> siblings;
+  for (ui::TControl* child : parent->Children()) {
+    if (child->Windowed() && (child == &current || !HoldsOnly(*child))) siblings.push_back(child);
+  }
+  std::stable_sort(siblings.begin(), siblings.end(),
+                   [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+  if (!goForward) std::reverse(siblings.begin(), siblings.end());
+  const auto at = std::find(siblings.begin(), siblings.end(), &current);
+  if (at == siblings.end()) return nullptr;
+  const std::size_t start = static_cast<std::size_t>(at - siblings.begin());
+  for (std::size_t i = 1; i < siblings.size(); ++i) {
+    ui::TControl* candidate = siblings[(start + i) % siblings.size()];
+    if (candidate->CanFocus()) return candidate;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool MoveFocusByKey(HWND window, const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const WPARAM key = message.wParam;
+  const bool tab = key == VK_TAB;
+  const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+  if ((!tab && !arrow) || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  Win32FormPeer* peer = FormPeerOf(window);
+  if (!peer) return false;
+  HWND focus = GetFocus();
+  if (!focus || !IsChild(window, focus)) focus = nullptr;
+  if (focus) {
+    // A control that takes the key for itself keeps it: an edit's or a list's arrows.
+    const auto code = SendMessageW(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&message));
+    if (code & (DLGC_WANTMESSAGE | (tab ? DLGC_WANTTAB : DLGC_WANTARROWS))) return false;
+  }
+  ui::TControl* current = focus ? ControlOfWindow(focus) : nullptr;
+  ui::TControl* next = nullptr;
+  if (tab) {
+    next = peer->form().FindNextControl(current, GetKeyState(VK_SHIFT) >= 0, true);
+  } else if (current) {
+    next = NextInParent(*current, key == VK_RIGHT || key == VK_DOWN);
+  }
+  HWND target = next && next != current ? HwndOf(*next) : nullptr;
+  if (!target) return true;
+  SetFocus(target);
+  // An edit reached by the Tab key has its whole text selected, ready to be typed over.
+  focus = GetFocus();
+  if (tab && focus && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
+    SendMessageW(focus, EM_SETSEL, 0, -1);
+  }
+  return true;
+}
+
 Win32FormPeer::Win32FormPeer(ui::TForm& form) : form_(form) {
   RegisterFormClass(&Win32FormPeer::Procedure);
   window_ =
@@ -146,7 +212,7 @@ void Win32FormPeer::changed(ui::Prop what) {
       applyModal();
       break;
     case ui::Prop::TabOrder:
-      ApplyTabOrder(form_, true);
+      ApplyStacking(form_, true);
       break;
     default:
       break;

@@ -54,6 +54,12 @@ class Win32FormPeer final : public ui::FormPeer, public NativePeer {
   HWND activeBeforeModal_ = nullptr;
 };
 
+// The keys that move the focus in the form whose window is `window`, as the class library
+// moves it: Tab and Shift+Tab along the model's Tab path through the tab stops, the arrow keys
+// among the focused control's siblings in their Tab order. A control that takes the key for
+// itself (its WM_GETDLGCODE says so) keeps it. True when the key was used.
+bool MoveFocusByKey(HWND window, const MSG& message);
+
 // Whether the window is the window of a form.
 bool IsFormWindow(HWND window);
 // The form windows of the calling thread.

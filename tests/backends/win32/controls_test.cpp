@@ -486,23 +486,6 @@ TEST_F(Win32ControlsTest, FontsAreSharedPerDistinctFontAndFollowTheModel) {
   EXPECT_STREQ(face.lfFaceName, metrics.lfMessageFont.lfFaceName);
 }
 
-TEST_F(Win32ControlsTest, TheTabKeysPathIsTheWindowsOrder) {
-  f().combo->SetTabOrder(0);
-  f().check->SetTabOrder(3);
-  std::vector<ui::TControl*> model;
-  for (ui::TControl* c : f().group->Children()) {
-    if (c->Windowed()) model.push_back(c);
-  }
-  std::sort(model.begin(), model.end(),
-            [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
-  std::vector<HWND> expected, shown;
-  for (ui::TControl* c : model) expected.push_back(Hwnd(c));
-  for (HWND w = GetWindow(Hwnd(f().group), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (std::find(expected.begin(), expected.end(), w) != expected.end()) shown.push_back(w);
-  }
-  EXPECT_EQ(shown, expected);
-}
-
 TEST_F(Win32ControlsTest, ALabelIsDrawnInItsFontsColourOnItsOwnOrItsParentsBackground) {
   HWND label = Hwnd(f().label);
   HDC dc = GetDC(label);

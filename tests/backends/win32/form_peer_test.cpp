@@ -10,11 +10,16 @@
 #include <filesystem>
 #include <ostream>
 
+#include "backends/win32/control_peers.h"
+#include "backends/win32/dpi.h"
+#include "backends/win32/event_loop.h"
+#include "backends/win32/native_peer.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 // The print spooler's AddForm macro of windows.h would rename the application's member.
 #undef AddForm
 #include "ui/application.h"
+#include "ui/comctrls.h"
 #include "ui/stdctrls.h"
 
 namespace win32backend {
@@ -282,6 +287,138 @@ TEST_F(Win32FormPeerTest, TheEnterKeyInTheActiveFormClicksItsDefaultButton) {
   PostMessageW(window, WM_KEYDOWN, VK_RETURN, 1);
   platform_.loop().processMessages();
   EXPECT_EQ(clicks, 1);
+}
+
+// A group box of controls with a button over its lower corner made after it, as the main
+// window's options button stands over the countdown's group.
+struct OverlapForm {
+  explicit OverlapForm(ui::TForm& form) {
+    group = form.Make<ui::TGroupBox>("group", &form);
+    group->SetBounds(1, 20, 240, 101);
+    group->SetColor(ui::clSilver);
+    choose = form.Make<ui::TRadioButton>("choose", group);
+    choose->SetBounds(8, 16, 80, 17);
+    choose->SetChecked(true);
+    enter = form.Make<ui::TRadioButton>("enter", group);
+    enter->SetBounds(8, 41, 97, 17);
+    edit = form.Make<ui::TEdit>("edit", group);
+    edit->SetBounds(96, 38, 41, 21);
+    edit->SetText("12");
+    spin = form.Make<ui::TSpinEdit>("spin", group);
+    spin->SetBounds(144, 38, 60, 21);
+    start = form.Make<ui::TButton>("start", group);
+    start->SetBounds(96, 67, 137, 25);
+    // Drawn on the group over the spin edit, made after it.
+    gauge = form.Make<ui::TGauge>("gauge", group);
+    gauge->SetBounds(150, 30, 40, 20);
+    options = form.Make<ui::TButton>("options", &form);
+    options->SetBounds(8, 87, 81, 25);
+    // The Tab key's path differs from the order the controls were made in.
+    start->SetTabOrder(0);
+  }
+  ui::TGroupBox* group;
+  ui::TRadioButton* choose;
+  ui::TRadioButton* enter;
+  ui::TEdit* edit;
+  ui::TSpinEdit* spin;
+  ui::TButton* start;
+  ui::TGauge* gauge;
+  ui::TButton* options;
+};
+
+// The child window of `parent` that the system finds at a point of the model's pixels.
+HWND ChildAt(HWND parent, int x, int y) {
+  return ChildWindowFromPointEx(parent, POINT{ToDevice(x), ToDevice(y)},
+                                CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+}
+
+TEST_F(Win32FormPeerTest, ALaterControlStandsOverAnEarlierOneAndAGroupBoxPaintsItsInside) {
+  ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
+  OverlapForm f(*form);
+  form->Show();
+  HWND window = ToHwnd(form->Handle());
+  // The button made after the group stands over it; a drawn control stays under the windowed.
+  EXPECT_EQ(ChildAt(window, 20, 100), HwndOf(*f.options));
+  EXPECT_EQ(ChildAt(window, 20, 30), HwndOf(*f.group));
+  EXPECT_EQ(ChildAt(HwndOf(*f.group), 160, 40), HwndOf(*f.spin));
+
+  // The group box fills its inside with its colour: its controls are its children, so the
+  // form does not paint there.
+  HWND group = HwndOf(*f.group);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 64, 64);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, 64, 64};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_NE(SendMessageW(group, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 0);
+  EXPECT_EQ(GetPixel(dc, 40, 40), RGB(0xC0, 0xC0, 0xC0));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST_F(Win32FormPeerTest, AnEditWhoseTextCameBeforeItsWindowShowsTheTextFromItsStart) {
+  ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
+  form->SetBounds(100, 120, 400, 100);
+  auto* path = form->Make<ui::TEdit>("path", form);
+  path->SetBounds(4, 12, 305, 21);
+  path->SetReadOnly(true);
+  path->SetText("C:\\Program Files\\Orvane\\Horalix\\");
+  form->Show();
+  // The first character stands at the field's left edge, not scrolled out of sight.
+  const auto at = SendMessageW(HwndOf(*path), EM_POSFROMCHAR, 0, 0);
+  ASSERT_NE(at, -1);
+  const short left = static_cast<short>(LOWORD(at));
+  EXPECT_GE(left, 0);
+  EXPECT_LT(left, 8);
+}
+
+TEST_F(Win32FormPeerTest, TabFollowsTheModelsPathAndTheArrowsStepAmongTheSiblings) {
+  ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
+  OverlapForm f(*form);
+  form->Show();
+  HWND window = ToHwnd(form->Handle());
+  SetActiveWindow(window);
+  ASSERT_EQ(GetActiveWindow(), window);
+  const auto press = [&](WPARAM key, bool shift = false) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    MSG message{GetFocus(), WM_KEYDOWN, key, 1, 0, {}};
+    Win32EventLoop::Dispatch(message);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    return ControlOfWindow(GetFocus());
+  };
+  // The window opens on the first tab stop of the model's path.
+  ASSERT_EQ(ControlOfWindow(GetFocus()), f.start);
+  // Tab: the start button first, then the rest in the order made; out of the group to the
+  // options button, round to the start; an edit reached so has its text selected.
+  EXPECT_EQ(press(VK_TAB), f.choose);
+  EXPECT_EQ(press(VK_TAB), f.enter);
+  EXPECT_EQ(press(VK_TAB), f.edit);
+  DWORD from = 1, to = 0;
+  SendMessageW(HwndOf(*f.edit), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+               reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 2u);
+  EXPECT_EQ(press(VK_TAB), f.spin);
+  EXPECT_EQ(press(VK_TAB), f.options);
+  EXPECT_EQ(press(VK_TAB), f.start);
+  EXPECT_EQ(press(VK_TAB, true), f.options);
+  EXPECT_EQ(press(VK_TAB, true), f.spin);
+  // An edit keeps its arrows; from a button they step among its siblings in Tab order.
+  EXPECT_EQ(press(VK_DOWN), f.spin);
+  SetFocus(HwndOf(*f.start));
+  EXPECT_EQ(press(VK_DOWN), f.choose);
+  EXPECT_EQ(press(VK_UP), f.start);
+  EXPECT_EQ(press(VK_UP), f.spin);
+  // The options button has no sibling to step to.
+  SetFocus(HwndOf(*f.options));
+  EXPECT_EQ(press(VK_RIGHT), f.options);
 }
 
 TEST_F(Win32FormPeerTest, WaitingForAWorkerServesTimersWithTheFormsDisabled) {
