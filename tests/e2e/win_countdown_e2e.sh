@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Drives the Windows executable under Wine on a virtual X display as a user would: the main
-# window opens under its title; with "countdown", a two-second custom countdown turns it into
-# the bar and back; Alt+F4 closes it through its close sequence, which saves the settings; a
-# copy under another name opens the setup window.
+# window opens under its title and its options button opens the options panel; with
+# "countdown", a two-second custom countdown turns it into the bar and back; Alt+F4 closes it
+# through its close sequence, which saves the settings; a copy under another name opens the
+# setup window.
 #
 #   win_countdown_e2e.sh PATH_TO_HORALIX.EXE PATH_TO_WINE_RUN.SH WINE_ROOT window|countdown
 set -euo pipefail
@@ -43,6 +44,15 @@ WID=$(find_window Horalix) || true
 [[ $(client_size "$WID") == 248x147 ]] || fail "main window is $(client_size "$WID"), not 248x147"
 HOME_POS=$(outer_pos "$WID")
 echo "ok: the main window opens at $HOME_POS with its outer size 248x147"
+
+# The options button stands over the lower corner of the countdown's group: a click on it
+# opens the options panel below, a second one closes it.
+focus_window "$WID" || fail "cannot focus the main window"
+click_client "$WID" 48 99
+wait_for 5 is_size "$WID" 248x450 || fail "the options button opened no panel: $(client_size "$WID")"
+click_client "$WID" 48 99
+wait_for 5 is_size "$WID" 248x147 || fail "the options panel stayed open: $(client_size "$WID")"
+echo "ok: the options button opens the options panel and closes it"
 
 if [[ $MODE == countdown ]]; then
   focus_window "$WID" || fail "cannot focus the main window"
