@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Drives the Windows executable under Wine on a virtual X display as a user would: the main
 # window opens under its title and its options button opens the options panel; with
-# "countdown", a two-second custom countdown turns it into the bar and back; Alt+F4 closes it
-# through its close sequence, which saves the settings; a copy under another name opens the
-# setup window.
+# "countdown", a two-second custom countdown turns it into the bar and back; Alt+F4, or the
+# close box under a window manager, closes it through its close sequence, which saves the
+# settings; a copy under another name opens the setup window.
 #
-#   win_countdown_e2e.sh PATH_TO_HORALIX.EXE PATH_TO_WINE_RUN.SH WINE_ROOT window|countdown
+#   win_countdown_e2e.sh PATH_TO_HORALIX.EXE PATH_TO_WINE_RUN.SH WINE_ROOT window|countdown \
+#                        [none|openbox]
 set -euo pipefail
 
 EXE=${1:?usage: win_countdown_e2e.sh HORALIX.EXE WINE_RUN.SH WINE_ROOT window|countdown}
@@ -14,6 +15,7 @@ WINE_RUN=${2:?the Wine runner}
 HORALIX_WINE_ROOT=$(realpath -m "${3:?the folder of the Wine prefix of the build}")
 export HORALIX_WINE_ROOT
 MODE=${4:-window}
+WINDOW_MANAGER=${5:-none}
 [[ -f $EXE ]] || { echo "FAIL: no executable at $EXE" >&2; exit 1; }
 source "$(dirname "$0")/x_session.sh"
 # Every process of the prefix ends with the run, and none from an earlier run (whose desktop
@@ -21,8 +23,11 @@ source "$(dirname "$0")/x_session.sh"
 end_prefix() { "$WINE_RUN" --end; }
 end_prefix
 trap 'end_prefix; cleanup' EXIT
-# No window manager: Wine draws the frames of its windows itself (its windows are unmanaged).
-start_session none
+# Wine draws the frames of its windows itself: the prefix leaves its windows unmanaged, so a
+# window manager, when there is one, neither frames nor places them.
+start_session "$WINDOW_MANAGER"
+# Nor does it activate them: the keyboard focus is given to them directly.
+focus_window() { xdotool windowfocus --sync "$1"; }
 
 # Wine's classic frame of a fixed single border: 3 pixels on each side, a 19-pixel caption.
 FRAME_LEFT=3
@@ -83,15 +88,22 @@ if [[ $MODE == countdown ]]; then
 fi
 
 # Alt+F4 closes the main window through its close sequence, which writes the settings file
-# beside the executable and ends the program.
-focus_window "$WID" || fail "cannot focus the main window"
-xdotool key alt+F4
+# beside the executable and ends the program. A window manager takes Alt+F4 for the windows it
+# manages, so there the user clicks the close box of the frame Wine draws.
+if [[ $WINDOW_MANAGER == none ]]; then
+  how="Alt+F4"
+  focus_window "$WID" || fail "cannot focus the main window"
+  xdotool key alt+F4
+else
+  how="the close box"
+  click_at "$WID" 236 11
+fi
 main_gone() { ! xdotool search --onlyvisible --name '^Horalix$' >/dev/null 2>&1; }
-wait_for 10 main_gone || fail "the main window did not close on Alt+F4"
+wait_for 10 main_gone || fail "the main window did not close on $how"
 wait_for 5 test -s "$WORK/app/divivar.ini" || fail "closing wrote no settings file"
 ended() { ! kill -0 "$MAIN_PID" 2>/dev/null; }
 wait_for 10 ended || fail "the program still runs after its main window closed"
-echo "ok: Alt+F4 closed the program, which saved its settings beside itself"
+echo "ok: $how closed the program, which saved its settings beside itself"
 
 # --- setup role ----------------------------------------------------------------------------
 start_exe setup.exe
