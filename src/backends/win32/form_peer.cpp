@@ -60,39 +60,6 @@ Win32FormPeer* FormPeerOf(HWND window) {
   return IsFormWindow(window) ? dynamic_cast<Win32FormPeer*>(PeerOfWindow(window)) : nullptr;
 }
 
-}  // namespace
-
-bool IsFormWindow(HWND window) {
-  wchar_t name[32] = {};
-  return window && GetClassNameW(window, name, static_cast<int>(std::size(name))) > 0 &&
-         std::wstring(name) == kFormClass;
-}
-
-std::vector<HWND> FormWindows() {
-  std::vector<HWND> windows;
-  EnumThreadWindows(GetCurrentThreadId(), CollectFormWindow, reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
-
-void CloseMainForm() {
-  for (HWND window : FormWindows()) {
-    if (Win32FormPeer* peer = FormPeerOf(window)) {
-      ui::TApplication& app = peer->form().Application();
-      app.HandleEvent([&app] {
-        if (ui::TForm* main = app.MainForm()) {
-          main->Close();
-        } else {
-          app.Terminate();
-        }
-      });
-      return;
-    }
-  }
-  PostQuitMessage(0);
-}
-
-namespace {
-
 // Whether the control only holds others: it shows no focus and takes no key.
 bool HoldsOnly(const ui::TControl& control) {
   using K = ui::ControlKind;
@@ -123,6 +90,35 @@ ui::TControl* NextInParent(const ui::TControl& current, bool goForward) {
 }
 
 }  // namespace
+
+bool IsFormWindow(HWND window) {
+  wchar_t name[32] = {};
+  return window && GetClassNameW(window, name, static_cast<int>(std::size(name))) > 0 &&
+         std::wstring(name) == kFormClass;
+}
+
+std::vector<HWND> FormWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), CollectFormWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+void CloseMainForm() {
+  for (HWND window : FormWindows()) {
+    if (Win32FormPeer* peer = FormPeerOf(window)) {
+      ui::TApplication& app = peer->form().Application();
+      app.HandleEvent([&app] {
+        if (ui::TForm* main = app.MainForm()) {
+          main->Close();
+        } else {
+          app.Terminate();
+        }
+      });
+      return;
+    }
+  }
+  PostQuitMessage(0);
+}
 
 bool MoveFocusByKey(HWND window, const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
@@ -212,6 +208,7 @@ void Win32FormPeer::changed(ui::Prop what) {
       applyModal();
       break;
     case ui::Prop::TabOrder:
+      // New control windows were made: they take their places among their siblings.
       ApplyStacking(form_, true);
       break;
     default:
