@@ -62,7 +62,7 @@ void AlarmClock::alarmstopbtnClick(ui::TObject*) {
   c_.alarmxchk->SetChecked(false);
   c_.alarm1->SetActive(false);
   hiddenByPriority_ = false;
-  if (hooks_.deleteTrayIcon) hooks_.deleteTrayIcon();
+  if (hooks_.deleteTrayIcon) hooks_.deleteTrayIcon(AlarmTimeText);
 }
 
 void AlarmClock::alarm1Alarm(ui::TObject*) {

@@ -7,7 +7,7 @@
 
 namespace alarmclock {
 
-AlarmTray::AlarmTray(const Controls& controls) : c_(controls), tip_(kTrayTexts.tipPrefix) {
+AlarmTray::AlarmTray(const Controls& controls) : c_(controls) {
   ui::TApplication& app = c_.window->Application();
   app.Platform().tray.setMessageHandler([this, &app](unsigned message, std::intptr_t lParam) {
     app.HandleEvent([&] {
@@ -80,7 +80,7 @@ void AlarmTray::alarmspeclblClick(ui::TObject*) {
 WindowHooks AlarmTray::Hooks() {
   return {
       .addTrayIcon = [this](const std::string& text) { AddTrayIcon(text); },
-      .deleteTrayIcon = [this] { DeleteTrayIcon(); },
+      .deleteTrayIcon = [this](const std::string& text) { DeleteTrayIcon(text); },
       .hideWindow = [this] { HideWindow(); },
       .showWindow = [this] { ShowWindow(); },
   };
@@ -98,13 +98,13 @@ platform::TrayIcon AlarmTray::Record(const std::string& tip) const {
 }
 
 void AlarmTray::AddTrayIcon(const std::string& alarmTimeText) {
-  tip_ = kTrayTexts.tipPrefix + alarmTimeText;
-  Ports().tray.addIcon(Record(tip_));
+  Ports().tray.addIcon(Record(kTrayTexts.tipPrefix + alarmTimeText));
 }
 
-void AlarmTray::DeleteTrayIcon() {
-  // A delete is matched by window and id; the other fields go along all the same.
-  Ports().tray.deleteIcon(Record(tip_));
+void AlarmTray::DeleteTrayIcon(const std::string& alarmTimeText) {
+  // A delete is matched by window and id; the other fields go along all the same, filled
+  // from the alarm as it is now.
+  Ports().tray.deleteIcon(Record(kTrayTexts.tipPrefix + alarmTimeText));
 }
 
 void AlarmTray::HideWindow() {

@@ -57,7 +57,7 @@ class AlarmTray {
   // The four functions the alarm clock reaches the window and the icon through.
   WindowHooks Hooks();
   void AddTrayIcon(const std::string& alarmTimeText);
-  void DeleteTrayIcon();
+  void DeleteTrayIcon(const std::string& alarmTimeText);
   // Hides the window, or minimizes it where the desktop has no notification area: a hidden
   // window could not be brought back there.
   void HideWindow();
@@ -73,8 +73,6 @@ class AlarmTray {
   platform::Platform& Ports() const;
 
   Controls c_;
-  // The tip of the last icon added: a delete fills the record as the add did.
-  std::string tip_;
 };
 
 }  // namespace alarmclock

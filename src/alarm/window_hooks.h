@@ -12,8 +12,9 @@ struct WindowHooks {
   // An alarm with priority starts: its icon goes into the notification area with the tip
   // "Alarm time:" and the alarm's text.
   std::function<void(const std::string& alarmTimeText)> addTrayIcon;
-  // Every stop of the alarm, also when no icon was added.
-  std::function<void()> deleteTrayIcon;
+  // Every stop of the alarm, also when no icon was added; the record carries the present
+  // alarm's text, as the add's did.
+  std::function<void(const std::string& alarmTimeText)> deleteTrayIcon;
   // An alarm with priority starts: the window goes away (minimized where the desktop has no
   // notification area to bring it back from).
   std::function<void()> hideWindow;

@@ -26,6 +26,7 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
 
 Tmainform::~Tmainform() {
   Application().OnWallClockChanged = {};
+  Application().Platform().instances.setRequestHandler({});
   if (mainform == this) mainform = nullptr;
 }
 
@@ -253,6 +254,14 @@ void Tmainform::ConnectHandlers() {
   OnPaint = [&tray](ui::TObject* s) { tray.FormPaint(s); };
   alarmspeclbl->OnClick = [&tray](ui::TObject* s) { tray.alarmspeclblClick(s); };
   about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };
+  Application().Platform().instances.setRequestHandler(
+      [this](const std::vector<std::string>& arguments) {
+        Application().HandleEvent([&] { AnotherStart(arguments); });
+      });
+}
+
+void Tmainform::AnotherStart(const std::vector<std::string>&) {
+  alarmTray->ShowWindow();
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
@@ -304,5 +313,5 @@ void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   // The settings are saved, so a failed registration is only reported: the close goes on.
   if (alarm1->Active()) alarmClock->StartUpAlarmProc();
   if (!alarm1->Active()) alarmClock->NonStartUpAlarmProc();
-  alarmTray->DeleteTrayIcon();
+  alarmTray->DeleteTrayIcon(alarmClock->AlarmTimeText);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actions/events_page.h"
 #include "actions/finish_actions.h"
@@ -33,6 +34,9 @@ class Tmainform final : public ui::TForm, public MainComponents {
   void timer4Timer(ui::TObject* Sender);
   // Shows the about box and waits until it closes.
   void about3btnClick(ui::TObject* Sender);
+  // The program was started again on the same settings file: the window comes forward, shown
+  // and restored if it waited hidden behind the tray icon or minimized.
+  void AnotherStart(const std::vector<std::string>& arguments);
 
   // The subsystems, each with its own state, handed the controls it works on.
   std::unique_ptr<settings::Languages> languages;

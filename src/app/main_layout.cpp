@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/main_components.h"
+#include "settings/system_texts.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -56,6 +58,15 @@ Row MenuItem(ui::TMenuItem* C::*member, const char* name, const char* caption) {
     c.alarmpopup->Add(item);
     c.*member = item;
   }};
+}
+
+// The system the window runs on decides the finish actions' defaults and the dialogs' filters.
+platform::Environment& EnvironmentOf(ui::TComponent& component) {
+  return component.Owner().Application().Platform().environment;
+}
+
+settings::FinishDefaults DefaultsOf(ui::TComponent& component) {
+  return settings::FinishDefaultsFor(EnvironmentOf(component));
 }
 
 // States at creation that several rows share.
@@ -155,12 +166,12 @@ const std::vector<Row>& Inventory() {
                 s.SetValue(3);
               }),
       Control(&C::events2edt, "events2edt", "events1gbx", {8, 56, 185, 21}, "",
-              [](ui::TEdit& e) { e.SetText("c:\\sound.wav"); }),
+              [](ui::TEdit& e) { e.SetText(DefaultsOf(e).soundFile); }),
       Control(&C::events1btn, "events1btn", "events1gbx", {200, 55, 25, 22}, "..."),
       Control(&C::events2gbx, "events2gbx", "eventspage", {0, 144, 233, 93}, "[system events]"),
       Control(&C::events3chk, "events3chk", "events2gbx", {8, 16, 217, 17}, "[run app]"),
       Control(&C::events3edt, "events3edt", "events2gbx", {8, 32, 185, 21}, "",
-              [](ui::TEdit& e) { e.SetText("c:\\application.exe"); }),
+              [](ui::TEdit& e) { e.SetText(DefaultsOf(e).program); }),
       Control(&C::events2btn, "events2btn", "events2gbx", {200, 31, 25, 22}, "..."),
       Control(&C::events4chk, "events4chk", "events2gbx", {8, 56, 217, 17}, "[break connect]"),
       Control(&C::events5chk, "events5chk", "events2gbx", {8, 72, 217, 17}, "[shutdown]"),
@@ -305,17 +316,14 @@ const std::vector<Row>& Inventory() {
       NonVisual(&C::timer3, "timer3", Stopped),
       NonVisual(&C::timer1, "timer1", Stopped),
       NonVisual(&C::timer2, "timer2", Stopped),
-      NonVisual(&C::fileopen, "fileopen",
-                [](ui::TOpenDialog& d) {
-                  d.Filter =
-                      "Execute Files (*.exe;*.com;)|*.exe;*.com|EXE Files (*.exe)|*.exe|COM Files "
-                      "(*.com)|*.com";
-                }),
+      NonVisual(
+          &C::fileopen, "fileopen",
+          [](ui::TOpenDialog& d) { d.Filter = settings::ProgramFilterFor(EnvironmentOf(d)); }),
       // The clock line and the uptime label show the present: after a stall one tick will do.
       NonVisual(&C::timer4, "timer4",
                 [](ui::TTimer& t) { t.SetMissedTicks(platform::MissedTicks::OneForAll); }),
       NonVisual(&C::soundopen, "soundopen",
-                [](ui::TOpenDialog& d) { d.Filter = "WAV Files (*.wav)|*.wav;"; }),
+                [](ui::TOpenDialog& d) { d.Filter = settings::SoundFilterFor(EnvironmentOf(d)); }),
       NonVisual(&C::alarm1, "alarm1"),
       NonVisual(&C::alarmpopup, "alarmpopup"),
       MenuItem(&C::Show1, "Show1", "Show window"),

@@ -9,8 +9,16 @@
 namespace app {
 
 ui::TForm* CreateRoleWindows(ui::TApplication& application) {
-  auto& env = application.Platform().environment;
+  platform::Platform& ports = application.Platform();
+  auto& env = ports.environment;
   if (IsMainRole(env.executablePath(), env.pathSeparators(), env.executableSuffix())) {
+    // Two windows over one settings file would each save their own state at their close, and
+    // the last one would undo the other's alarm: a later start brings the running copy's
+    // window forward and leaves, touching nothing.
+    if (!ports.instances.claim(ports.settingsFile.fileName())) {
+      ports.instances.handOver({});
+      return nullptr;
+    }
     ui::TForm* main = application.CreateForm<Tmainform>();
     application.CreateForm<Taboutform>();
     return main;
@@ -20,7 +28,7 @@ ui::TForm* CreateRoleWindows(ui::TApplication& application) {
 
 int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
   ui::TApplication application(platform, peers);
-  CreateRoleWindows(application);
+  if (!CreateRoleWindows(application)) return 0;
   return application.Run();
 }
 

@@ -28,6 +28,10 @@ constexpr int kIdCancel = 2;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
+// A pattern of an open-file filter that matches every file the user may run as a program,
+// whatever its name.
+inline constexpr const char* kExecutableFiles = "<executable>";
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

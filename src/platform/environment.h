@@ -24,6 +24,16 @@ class Environment {
   // Suffix of executable files (".exe" on Windows, "" on Linux).
   virtual std::string executableSuffix() = 0;
   virtual TimeFormats timeFormats() = 0;
+  // The running system's name as its users know it: "Windows", or on Linux the kernel's name
+  // as `uname -s` gives it.
+  virtual std::string systemName() = 0;
+  // The desktop sound theme's sound for a finished task, as a file to play; empty where the
+  // theme has none.
+  virtual std::string completionSound() = 0;
 };
+
+// The system the classic texts and defaults were written for: they name its versions, its
+// program files and its drive letters.
+inline constexpr const char* kWindowsSystemName = "Windows";
 
 }  // namespace platform

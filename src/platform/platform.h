@@ -8,6 +8,7 @@
 #include "platform/dialup.h"
 #include "platform/environment.h"
 #include "platform/event_loop.h"
+#include "platform/instances.h"
 #include "platform/programs.h"
 #include "platform/settings_file.h"
 #include "platform/shell.h"
@@ -38,6 +39,7 @@ struct Platform {
   Shutdown& shutdown;
   StandardOutput& standardOutput;
   Shell& shell;
+  Instances& instances;
 };
 
 }  // namespace platform

@@ -71,4 +71,10 @@ const std::array<Step, 2> kWindowLimitTexts = {{
      "На этом рабочем столе Wayland полосу нельзя сделать прозрачной."},
 }};
 
+const std::array<Step, 3> kOtherSystemCaptions = {{
+    {"events3chk", "Run application:", "Запустить приложение:"},
+    {"timerevents2gbx", "Transparency:", "Прозрачность ПБ:"},
+    {"UptimeLabelText", "{system} works for: ", "{system} работает: "},
+}};
+
 }  // namespace captions

@@ -29,4 +29,8 @@ extern const std::array<Step, kStepCount> kCaptionTable;
 // control, only texts of the current language.
 extern const std::array<Step, 2> kWindowLimitTexts;
 
+// Captions that replace those of the table above where the system is not Windows: they name
+// the running system ("{system}") instead of Windows, and no Windows version or program kind.
+extern const std::array<Step, 3> kOtherSystemCaptions;
+
 }  // namespace captions

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "settings/captions.h"
+#include "settings/system_texts.h"
 #include "ui/application.h"
 
 namespace settings {
@@ -26,9 +27,18 @@ void Languages::ApplyTable(int language) {
     strings_.*(unitStrings.at(step.target)) =
         language == captions::kEnglish ? step.english : step.russian;
   }
+  platform::Environment& env = window.Application().Platform().environment;
+  const bool windows = OnWindows(env);
   for (const captions::Step& step : captions::kCaptionTable) {
     const std::string target = step.target;
-    const char* text = language == captions::kEnglish ? step.english : step.russian;
+    const char* own = language == captions::kEnglish ? step.english : step.russian;
+    std::string text = own ? own : "";
+    if (!windows) {
+      for (const captions::Step& other : captions::kOtherSystemCaptions) {
+        if (target != other.target) continue;
+        text = WithSystemName(language == captions::kEnglish ? other.english : other.russian, env);
+      }
+    }
     if (target == captions::kApplicationTitle) {
       window.Application().SetTitle(strings_.AppTitleText);
     } else if (target == captions::kWindowCaption) {

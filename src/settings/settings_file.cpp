@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "settings/system_texts.h"
 #include "ui/application.h"
 #include "ui/exception.h"
 #include "ui/sysutils.h"
@@ -21,8 +22,6 @@ constexpr int kDefaultBeeps = 3;
 constexpr int kDefaultBarWidth = 3;
 constexpr int kDefaultBarTransparency = 0;
 constexpr const char* kDefaultMessage = "The time is over!";
-constexpr const char* kDefaultSoundFile = "c:\\sound.wav";
-constexpr const char* kDefaultProgram = "c:\\application.exe";
 constexpr const char* kDefaultAlarmHour = "12";
 constexpr const char* kDefaultAlarmMinute = "00";
 
@@ -186,8 +185,10 @@ void SettingsFile::optionsrestorebtnClick(ui::TObject*) {
   c_.options4chk->SetChecked(false);
   c_.options5chk->SetChecked(false);
   c_.events1edt->SetText(kDefaultMessage);
-  c_.events2edt->SetText(kDefaultSoundFile);
-  c_.events3edt->SetText(kDefaultProgram);
+  const FinishDefaults defaults =
+      FinishDefaultsFor(c_.window->Application().Platform().environment);
+  c_.events2edt->SetText(defaults.soundFile);
+  c_.events3edt->SetText(defaults.program);
   c_.options1trk->SetPosition(kDefaultBarWidth);
   c_.options2trk->SetPosition(kDefaultBarTransparency);
   c_.timerstandchk->SetChecked(true);

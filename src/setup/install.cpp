@@ -30,6 +30,7 @@ Tinstallform::Tinstallform(ui::TApplication& app) : ui::TForm(app, "installform"
   CenterOnDesktop();
   CreateInstallComponents(*this, *this);
   pathedit->SetText(app.Platform().shell.defaultProgramDir());
+  notelabel->SetCaption(t.notePrefix + ProgramFileName() + "'");
 
   OnCreate = [this](ui::TObject* s) { FormCreate(s); };
   Button3->OnClick = [this](ui::TObject* s) { Button3Click(s); };
@@ -80,7 +81,9 @@ void Tinstallform::installClick(ui::TObject*) {
   shell.forceDirectories(dir);
   Log(t.created + dir);
   bar->AddProgress(kBarReportStep);
-  for (const char* report : {t.copying, t.extractingExe, t.extracting103, t.extracting203}) {
+  for (const std::string& report :
+       {std::string(t.copying), t.extractingPrefix + ProgramFileName() + t.extractingSuffix,
+        std::string(t.extracting103), std::string(t.extracting203)}) {
     Log(report);
     bar->AddProgress(kBarReportStep);
   }
@@ -143,8 +146,12 @@ void Tinstallform::Log(const std::string& text) {
   logmemo->SetCaption(text);
 }
 
+std::string Tinstallform::ProgramFileName() const {
+  return t.programName + Application().Platform().environment.executableSuffix();
+}
+
 std::string Tinstallform::InstalledProgram() const {
-  return pathedit->Text() + t.programName + Application().Platform().environment.executableSuffix();
+  return pathedit->Text() + ProgramFileName();
 }
 
 void Tinstallform::RunInstalledProgram() {

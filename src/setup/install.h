@@ -50,6 +50,8 @@ class Tinstallform final : public ui::TForm, public InstallComponents {
 
  private:
   void Log(const std::string& text);
+  // The program's file name on this system ("horalix.exe" on Windows).
+  std::string ProgramFileName() const;
   // The installed program's full path.
   std::string InstalledProgram() const;
   void RunInstalledProgram();

@@ -93,7 +93,7 @@ const std::vector<Row>& Inventory() {
                 g.SetShowText(false);
                 g.SetForeColor(ui::clNavy);
               }),
-      OnPanel(&C::notelabel, "notelabel", {4, 272, 349, 33}, t.note, Wrapped),
+      OnPanel(&C::notelabel, "notelabel", {4, 272, 349, 33}, "", Wrapped),
       OnForm(&C::Bevel4, "Bevel4", {139, 316, 361, 2}),
       OnForm(&C::aboutbtn, "aboutbtn", {140, 320, 75, 25}, t.about),
       OnForm(&C::exit, "exit", {329, 320, 81, 25}, t.exit),

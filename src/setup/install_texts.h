@@ -18,9 +18,10 @@ struct InstallTexts {
   const char* desktopShortcut = "Place a shortcut on desktop";
   const char* runAfter = "Run Horalix after installation";
   const char* programDirectory = "Program directory:";
-  const char* note =
+  // Followed by the program's file name ("horalix.exe" on Windows) and a closing quote.
+  const char* notePrefix =
       "Note: This isn`t a specified installing program, but only Horalix Setup Wizard. It runs "
-      "always, when executable file name is not 'horalix.exe'";
+      "always, when executable file name is not '";
   const char* about = "About...";
   const char* exit = "E&xit";
   const char* install = "&Install";
@@ -35,7 +36,9 @@ struct InstallTexts {
   const char* cannotRecreate = "Can`t recreate program dir";
   const char* created = "Created:";
   const char* copying = "Copying files...";
-  const char* extractingExe = "Extracting horalix.exe...";
+  // Around the program's file name.
+  const char* extractingPrefix = "Extracting ";
+  const char* extractingSuffix = "...";
   const char* extracting103 = "Extracting horalix1.03...";
   const char* extracting203 = "Extracting horalix2.03...";
   const char* creatingShortcuts = "Creating shortcuts...";

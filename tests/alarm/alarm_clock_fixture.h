@@ -46,7 +46,7 @@ class AlarmClockWindow final : public ui::TForm {
                                          timerlist, optionsbtn, settingspgs, alarm1},
         alarmclock::AlarmClock::WindowHooks{
             .addTrayIcon = [this](const std::string& text) { hooks.push_back("tray " + text); },
-            .deleteTrayIcon = [this] { hooks.push_back("untray"); },
+            .deleteTrayIcon = [this](const std::string&) { hooks.push_back("untray"); },
             .hideWindow = [this] { hooks.push_back("hide"); },
             .showWindow = [this] { hooks.push_back("show"); },
         },

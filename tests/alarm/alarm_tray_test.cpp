@@ -31,8 +31,9 @@ class AlarmTrayTest : public MainFormTest {
     form->alarmamlist->SetItemIndex(1);
     form->alarm1chk->SetChecked(true);
     form->alarmxchk->SetChecked(true);
+    form->alarmClock->AlarmTimeProc();
     const alarmclock::WindowHooks hooks = form->alarmTray->Hooks();
-    hooks.addTrayIcon("7:30:00PM");
+    hooks.addTrayIcon(form->alarmClock->AlarmTimeText);
     hooks.hideWindow();
   }
 
@@ -53,10 +54,37 @@ TEST_F(AlarmTrayTest, PriorityStartPutsTheAlarmTimeIntoTheIconsTipAndEveryStopDe
   EXPECT_EQ(sim.trayIcon->window, form->Handle());
   EXPECT_EQ(sim.trayIcon->tip, "Alarm time:7:30:00PM");
   const alarmclock::WindowHooks hooks = form->alarmTray->Hooks();
-  hooks.deleteTrayIcon();
-  hooks.deleteTrayIcon();  // a stop with no icon asks all the same
+  hooks.deleteTrayIcon("7:30:00PM");
+  hooks.deleteTrayIcon("7:30:00PM");  // a stop with no icon asks all the same
   EXPECT_FALSE(sim.trayIcon);
-  EXPECT_EQ(sim.trayCalls, (Captions{"add 1 7 1124 Alarm time:7:30:00PM", "delete 1", "delete 1"}));
+  EXPECT_EQ(sim.trayCalls,
+            (Captions{"add 1 7 1124 Alarm time:7:30:00PM", "delete 1 Alarm time:7:30:00PM",
+                      "delete 1 Alarm time:7:30:00PM"}));
+}
+
+// Every record the program hands the notification area carries the alarm as it is at that
+// moment: a stop deletes with the alarm it stops, not with the last one that had an icon, and
+// a close before any alarm was set has the tip's prefix alone.
+TEST_F(AlarmTrayTest, EveryTrayRecordCarriesThePresentAlarmTime) {
+  auto run = [this](const char* hour, const char* minute, int amPm, bool priority) {
+    form->alarmhhedt->SetText(hour);
+    form->alarmmmedt->SetText(minute);
+    form->alarmamlist->SetItemIndex(amPm);
+    form->alarm1chk->SetChecked(priority);
+    app->HandleEvent([this] { form->alarmstartbtn->Click(); });
+    app->HandleEvent([this] { form->alarmstopbtn->Click(); });
+  };
+  run("7", "30", 1, true);
+  run("8", "15", 0, false);
+  app->HandleEvent([this] { form->Close(); });
+  EXPECT_EQ(sim.trayCalls,
+            (Captions{"add 1 7 1124 Alarm time:7:30:00PM", "delete 1 Alarm time:7:30:00PM",
+                      "delete 1 Alarm time:8:15:00AM", "delete 1 Alarm time:8:15:00AM"}));
+
+  sim.trayCalls.clear();
+  Start(std::nullopt);
+  app->HandleEvent([this] { form->Close(); });
+  EXPECT_EQ(sim.trayCalls, (Captions{"delete 1 Alarm time:"}));
 }
 
 // Left button up shows the window and brings it to the front; right button up opens the menu
@@ -116,6 +144,23 @@ TEST_F(AlarmTrayTest, MenuItemsHideAndShowTheWindowAndTheMenuFollows) {
   EXPECT_EQ(sim.popups[1].captions, (Captions{"Show window", "Exit"}));
 }
 
+// A later start of the program on the same settings brings this window forward: shown again
+// when it waits behind the tray icon, restored when minimized, raised when it is in view. The
+// alarm and its icon stay.
+TEST_F(AlarmTrayTest, AnotherStartBringsTheWindowForwardWhereverItWaits) {
+  StartPriorityAlarm();
+  ASSERT_TRUE(sim.startAnotherCopy());
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(sim.windowCalls.back(), Raised());
+  EXPECT_TRUE(sim.trayIcon) << "the alarm still waits with its icon";
+
+  app->HandleEvent([this] { form->SetWindowState(ui::TWindowState::wsMinimized); });
+  sim.windowCalls.clear();
+  ASSERT_TRUE(sim.startAnotherCopy());
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(sim.windowCalls, Captions{Raised()});
+}
+
 // "Exit" while an alarm with priority waits ends the program through the close sequence,
 // which removes the icon; the next start hides the window after its first paint.
 TEST_F(AlarmTrayTest, ExitClosesThroughTheCloseSequenceAndTheNextStartHidesAtTheFirstPaint) {
@@ -125,7 +170,7 @@ TEST_F(AlarmTrayTest, ExitClosesThroughTheCloseSequenceAndTheNextStartHidesAtThe
   EXPECT_TRUE(app->Terminated());
   EXPECT_EQ(sim.settings.saves, 1);
   EXPECT_FALSE(sim.trayIcon);
-  EXPECT_EQ(sim.trayCalls.back(), "delete 1");
+  EXPECT_EQ(sim.trayCalls.back(), "delete 1 Alarm time:7:30:00PM");
 
   Start(sim.settings.bytes);
   EXPECT_TRUE(form->alarmxchk->Checked());

@@ -63,4 +63,29 @@ TEST(RoleTest, TheProgramOpensTheWindowOfItsRole) {
   }
 }
 
+// A second start on the settings file of a copy that runs already hands its start to that
+// copy and leaves: no window, no read or save of the settings, no change to the autostart.
+// The setup wizard is no copy of the time utility and always opens.
+TEST(RoleTest, AStartWhileACopyRunsOnTheSameSettingsHandsItOverAndTouchesNothing) {
+  sim::SimPlatform sim;
+  sim.anotherCopyRuns = true;
+  const std::string file = "[$y568g]\nhh01ffxx7=1\n";
+  sim.settings.bytes = file;
+  EXPECT_EQ(app::RunProgram(sim.ports(), sim.peers()), 0);
+  EXPECT_EQ(sim.claims, std::vector<std::string>{"/opt/horalix/divivar.ini"});
+  EXPECT_EQ(sim.handOvers, std::vector<std::vector<std::string>>{{}});
+  EXPECT_FALSE(sim.loopRunning);
+  EXPECT_EQ(sim.settings.saves, 0);
+  EXPECT_EQ(sim.settings.bytes, file);
+  EXPECT_TRUE(sim.autostart.calls.empty());
+  EXPECT_TRUE(sim.messageBoxes.empty());
+
+  sim.exePath = "/opt/horalix/setup";
+  ui::TApplication application(sim.ports(), sim.peers());
+  ui::TForm* window = app::CreateRoleWindows(application);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Name(), "installform");
+  EXPECT_EQ(sim.claims.size(), 1u) << "the wizard claims nothing";
+}
+
 }  // namespace

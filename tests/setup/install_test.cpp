@@ -106,6 +106,18 @@ TEST_F(InstallTest, FirstStartShowsTheDefaultDirectoryAndNoPreviousVersion) {
   EXPECT_FALSE(form->InstallDone);
 }
 
+// The note names the file name that starts the program on this system.
+TEST_F(InstallTest, TheNoteNamesTheProgramsFileNameOnThisSystem) {
+  const std::string prefix =
+      "Note: This isn`t a specified installing program, but only Horalix Setup Wizard. It runs "
+      "always, when executable file name is not ";
+  Open();
+  EXPECT_EQ(form->notelabel->Caption(), prefix + "'horalix'");
+  sim.exeSuffix = ".exe";
+  Open();
+  EXPECT_EQ(form->notelabel->Caption(), prefix + "'horalix.exe'");
+}
+
 TEST_F(InstallTest, AnEarlierInstallationGivesItsDirectoryAndVersion) {
   sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.11"};
   Open();
@@ -144,7 +156,7 @@ TEST_F(InstallTest, TheLogAndTheBarFollowTheShortcutBoxes) {
                                          "bar 12",
                                          "Copying files...",
                                          "bar 24",
-                                         "Extracting horalix.exe...",
+                                         "Extracting horalix...",
                                          "bar 36",
                                          "Extracting horalix1.03...",
                                          "bar 48",

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/dialogs.h"
+
 namespace qtbackend {
 
 QString QtFileFilter(const std::string& filter) {
@@ -21,6 +23,12 @@ QString QtFileFilter(const std::string& filter) {
     for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
       const QString trimmed = pattern.trimmed();
       if (trimmed.isEmpty()) continue;
+      // Programs are told by their permission, not their name: the dialog lists executable
+      // files only (see OpenFileDialog).
+      if (trimmed == QLatin1String(platform::kExecutableFiles)) {
+        patterns << QStringLiteral("*");
+        continue;
+      }
       patterns << trimmed;
       if (trimmed.toUpper() != trimmed) patterns << trimmed.toUpper();
     }
@@ -36,6 +44,9 @@ std::optional<std::string> OpenFileDialog(QWidget* parent, const std::string& ti
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilters(QtFileFilter(filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+  if (filter.find(platform::kExecutableFiles) != std::string::npos) {
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+  }
   if (!initialFile.empty()) {
     const QFileInfo start(QString::fromStdString(initialFile));
     if (start.isDir()) {

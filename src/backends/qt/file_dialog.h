@@ -11,7 +11,8 @@ namespace qtbackend {
 
 // A filter of names and patterns separated by vertical bars ("WAV Files (*.wav)|*.wav;") in
 // the file dialog's terms: one line per name, its patterns in parentheses. Patterns match
-// without regard to case, as they do where such filters come from.
+// without regard to case, as they do where such filters come from; the pattern that stands for
+// executable files becomes "*", and the dialog then lists only files the user may run.
 QString QtFileFilter(const std::string& filter);
 
 // Shows a modal open-file dialog; the chosen file's full path, or nothing on a cancel.

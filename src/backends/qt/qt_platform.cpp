@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/qt_platform.h"
 
+#include <sys/utsname.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -8,6 +10,7 @@
 #include <QStandardPaths>
 #include <ctime>
 
+#include "backends/common/sound_theme.h"
 #include "backends/qt/app_icon.h"
 #include "backends/qt/file_dialog.h"
 #include "backends/qt/form_peer.h"
@@ -45,7 +48,7 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
           IconFiles()),
       ports_{*this,    timers_,   dialogs_,        windows_,  *this,      *this,
              threads_, sound_,    programs_,       settings_, autostart_, tray_,
-             dialUp_,  shutdown_, standardOutput_, shell_} {
+             dialUp_,  shutdown_, standardOutput_, shell_,    instances_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.
@@ -87,6 +90,16 @@ std::string QtPlatform::executablePath() {
   }
   if (path.isEmpty() || !QFileInfo::exists(path)) path = QCoreApplication::applicationFilePath();
   return path.toStdString();
+}
+
+std::string QtPlatform::systemName() {
+  utsname names{};
+  if (uname(&names) != 0 || names.sysname[0] == '\0') return "Linux";
+  return names.sysname;
+}
+
+std::string QtPlatform::completionSound() {
+  return backends::ThemeSoundFile("complete");
 }
 
 platform::TimeFormats QtPlatform::timeFormats() {

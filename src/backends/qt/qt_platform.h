@@ -8,6 +8,7 @@
 #include "backends/common/file_settings.h"
 #include "backends/common/posix_shell.h"
 #include "backends/qt/linux_programs.h"
+#include "backends/qt/local_instances.h"
 #include "backends/qt/logind_shutdown.h"
 #include "backends/qt/message_box.h"
 #include "backends/qt/nm_dial_up.h"
@@ -49,6 +50,8 @@ class QtPlatform : public platform::Clock,
   std::string executablePath() override;
   std::string pathSeparators() override { return "/"; }
   std::string executableSuffix() override { return ""; }
+  std::string systemName() override;
+  std::string completionSound() override;
   platform::TimeFormats timeFormats() override;
   // platform::EventLoop
   int run() override;
@@ -77,6 +80,7 @@ class QtPlatform : public platform::Clock,
   // A quit asked by the session closes the main window, so the close sequence runs.
   QuitRequests quitRequests_;
   backends::PosixShell shell_;
+  LocalInstances instances_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;

@@ -73,8 +73,14 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 }
 
 SimPlatform::SimPlatform()
-    : ports_{*this, *this,    *this,     *this, *this,  *this,    *this,    *this,
-             *this, settings, autostart, *this, dialUp, shutdown, shutdown, shell} {}
+    : ports_{*this,    *this,     *this, *this,  *this,    *this,    *this, *this, *this,
+             settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this} {}
+
+bool SimPlatform::startAnotherCopy(const std::vector<std::string>& arguments) {
+  if (!requestHandler_) return false;
+  requestHandler_(arguments);
+  return true;
+}
 
 SimPlatform::~SimPlatform() {
   // A worker that never ran may hold the last reference to the object that holds its handle.
@@ -205,7 +211,7 @@ void SimPlatform::addIcon(const platform::TrayIcon& icon) {
 }
 
 void SimPlatform::deleteIcon(const platform::TrayIcon& icon) {
-  trayCalls.push_back("delete " + std::to_string(icon.id));
+  trayCalls.push_back("delete " + std::to_string(icon.id) + " " + icon.tip);
   if (trayIcon && trayIcon->window == icon.window && trayIcon->id == icon.id) trayIcon.reset();
 }
 

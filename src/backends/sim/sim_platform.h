@@ -153,7 +153,8 @@ class SimPlatform : public platform::Clock,
                     public platform::Threads,
                     public platform::Sound,
                     public platform::Programs,
-                    public platform::Tray {
+                    public platform::Tray,
+                    public platform::Instances {
  public:
   SimPlatform();
   ~SimPlatform() override;
@@ -205,6 +206,9 @@ class SimPlatform : public platform::Clock,
   std::string exePath = "/opt/horalix/horalix";
   std::string separators = "/";
   std::string exeSuffix;
+  // The system the program believes it runs on, and its sound theme's completion sound.
+  std::string system = platform::kWindowsSystemName;
+  std::string themeCompletionSound;
   platform::TimeFormats formats;
 
   bool loopRunning = false;
@@ -245,6 +249,8 @@ class SimPlatform : public platform::Clock,
   std::string pathSeparators() override { return separators; }
   std::string executableSuffix() override { return exeSuffix; }
   platform::TimeFormats timeFormats() override { return formats; }
+  std::string systemName() override { return system; }
+  std::string completionSound() override { return themeCompletionSound; }
   // ui::PeerFactory: forms and popup menus get a recording peer; controls live in the model
   // alone.
   std::unique_ptr<ui::Peer> createFormPeer(ui::TForm& form) override;
@@ -279,7 +285,7 @@ class SimPlatform : public platform::Clock,
   bool moduleLoaded(const std::string& name) override { return loadedModules.count(name) > 0; }
   std::set<std::string> loadedModules;
   // platform::Tray. Every add and delete asked for, in order, as "add ID FLAGS MESSAGE TIP" and
-  // "delete ID"; the icon in the notification area now; where a click on it happens.
+  // "delete ID TIP"; the icon in the notification area now; where a click on it happens.
   std::vector<std::string> trayCalls;
   std::optional<platform::TrayIcon> trayIcon;
   bool trayAvailable = true;
@@ -292,6 +298,22 @@ class SimPlatform : public platform::Clock,
   void deleteIcon(const platform::TrayIcon& icon) override;
   void setMessageHandler(MessageHandler handler) override { trayHandler_ = std::move(handler); }
   platform::Point cursorPos() override { return cursor; }
+  // platform::Instances. Whether another copy holds the settings file; each claim's path and
+  // each hand-over's arguments, in order.
+  bool anotherCopyRuns = false;
+  std::vector<std::string> claims;
+  std::vector<std::vector<std::string>> handOvers;
+  bool claim(const std::string& settingsPath) override {
+    claims.push_back(settingsPath);
+    return !anotherCopyRuns;
+  }
+  bool handOver(const std::vector<std::string>& arguments) override {
+    handOvers.push_back(arguments);
+    return true;
+  }
+  void setRequestHandler(RequestHandler handler) override { requestHandler_ = std::move(handler); }
+  // A later copy of the program hands its start to this one. False when nothing listens.
+  bool startAnotherCopy(const std::vector<std::string>& arguments = {});
   // Every address handed to the desktop's handlers, in order.
   std::vector<std::string> openedUrls;
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
@@ -311,6 +333,7 @@ class SimPlatform : public platform::Clock,
   std::deque<std::shared_ptr<WorkerState>> pending_;
   std::map<platform::WindowHandle, WindowState> windows_;
   MessageHandler trayHandler_;
+  RequestHandler requestHandler_;
   int formCount_ = 0;
 };
 

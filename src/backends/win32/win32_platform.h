@@ -8,6 +8,7 @@
 #include "backends/win32/autostart.h"
 #include "backends/win32/dialogs.h"
 #include "backends/win32/event_loop.h"
+#include "backends/win32/instances.h"
 #include "backends/win32/notice_window.h"
 #include "backends/win32/peer_factory.h"
 #include "backends/win32/programs.h"
@@ -50,6 +51,9 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   std::string executablePath() override;
   std::string pathSeparators() override { return "\\/"; }
   std::string executableSuffix() override { return ".exe"; }
+  std::string systemName() override { return platform::kWindowsSystemName; }
+  // The classic defaults name a file of the user's own; no theme sound stands in.
+  std::string completionSound() override { return {}; }
   platform::TimeFormats timeFormats() override;
 
  private:
@@ -70,6 +74,7 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   Win32Shutdown shutdown_;
   Win32StandardOutput standardOutput_;
   Win32Shell shell_;
+  Win32Instances instances_;
   platform::Platform ports_;
 };
 

@@ -19,6 +19,7 @@ TEST(QtFileFilterTest, NamesKeepTheirWordsAndPatternsGoInParentheses) {
       {"Execute Files (*.exe;*.com;)|*.exe;*.com|COM Files (*.com)|*.com",
        "Execute Files (*.exe *.EXE *.com *.COM);;COM Files (*.com *.COM)"},
       {"All|*", "All (*)"},
+      {"Programs|<executable>", "Programs (*)"},
   };
   for (const auto& [filter, expected] : cases) {
     EXPECT_EQ(qtbackend::QtFileFilter(filter), expected) << filter;
@@ -62,6 +63,34 @@ TEST(QtOpenFileDialogTest, GivesTheChosenFilesFullPathOrNothingOnACancel) {
 
   AnswerNextDialog("", &filters, &directory);
   EXPECT_FALSE(qtbackend::OpenFileDialog(nullptr, "", "All|*", "").has_value());
+}
+
+// A program is any file the user may run, whatever its name: the dialog lists those files
+// (and the folders to find them in) and no others.
+TEST(QtOpenFileDialogTest, TheProgramFilterListsExecutableFilesOnly) {
+  QDir::Filters listed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no modal file dialog";
+      return;
+    }
+    listed = dialog->filter();
+    dialog->reject();
+  });
+  EXPECT_FALSE(qtbackend::OpenFileDialog(nullptr, "", "Programs|<executable>", "").has_value());
+  EXPECT_TRUE(listed.testFlag(QDir::Executable));
+  EXPECT_TRUE(listed.testFlag(QDir::Files));
+  EXPECT_TRUE(listed.testFlag(QDir::AllDirs)) << "folders stay open to look into";
+
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    listed = dialog->filter();
+    dialog->reject();
+  });
+  qtbackend::OpenFileDialog(nullptr, "", "WAV Files (*.wav)|*.wav;", "");
+  EXPECT_FALSE(listed.testFlag(QDir::Executable)) << "a sound may be any file of its name";
 }
 
 TEST(QtFolderDialogTest, GivesTheChosenFolderUnderItsTitleOrNothingOnACancel) {

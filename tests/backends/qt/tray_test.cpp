@@ -121,7 +121,7 @@ class QtTrayTest : public QtAppTest {
   }
 
   void TearDown() override {
-    hooks.deleteTrayIcon();
+    hooks.deleteTrayIcon("");
     Settle();
     QtAppTest::TearDown();
   }
@@ -269,7 +269,7 @@ TEST_F(QtTrayTest, IconRegistersWithItsTipAndOffersTheOppositeOfTheWindowsState)
   Settle();
   EXPECT_TRUE(window->isVisible());
 
-  hooks.deleteTrayIcon();
+  hooks.deleteTrayIcon("");
   EXPECT_TRUE(WaitFor([&] { return !desktop.interface()->isServiceRegistered(service); }))
       << "the item stays on the bus";
 }

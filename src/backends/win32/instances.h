@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// One running copy per settings file on Windows: a named mutex held while the copy runs, and a
+// message-only window, found by its class and the settings file's key, that takes the start
+// of a later copy.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/instances.h"
+
+namespace win32backend {
+
+class Win32Instances : public platform::Instances {
+ public:
+  Win32Instances() = default;
+  ~Win32Instances() override;
+  Win32Instances(const Win32Instances&) = delete;
+  Win32Instances& operator=(const Win32Instances&) = delete;
+
+  bool claim(const std::string& settingsPath) override;
+  bool handOver(const std::vector<std::string>& arguments) override;
+  void setRequestHandler(RequestHandler handler) override { handler_ = std::move(handler); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // The settings file's key, the mutex's and the window's name.
+  std::wstring key_;
+  HANDLE mutex_ = nullptr;
+  HWND window_ = nullptr;
+  RequestHandler handler_;
+};
+
+}  // namespace win32backend

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// One running copy of the program per settings file: a later start hands its request to the
+// copy that runs already instead of opening a second window over the same settings.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Instances {
+ public:
+  // A later copy's request, with its command-line arguments (none today).
+  using RequestHandler = std::function<void(const std::vector<std::string>& arguments)>;
+
+  virtual ~Instances() = default;
+  // Makes this process the running copy for the settings file at `settingsPath` until it
+  // ends. False when another running copy holds that file already. Where the claim cannot
+  // be checked at all, the program runs as the only copy.
+  virtual bool claim(const std::string& settingsPath) = 0;
+  // Hands the request to the running copy that holds the claim. False when that copy could
+  // not be reached in a few seconds.
+  virtual bool handOver(const std::vector<std::string>& arguments) = 0;
+  // Requests of later copies arrive here, on the user-interface thread.
+  virtual void setRequestHandler(RequestHandler handler) = 0;
+};
+
+}  // namespace platform
