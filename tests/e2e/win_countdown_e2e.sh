@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Drives the Windows executable under Wine on a virtual X display as a user would: the main
-# window opens under its title and its options button opens the options panel; with
+# window opens under its title and its options button opens the options panel; a second start
+# from the same folder ends and leaves that one window; with
 # "countdown", a two-second custom countdown turns it into the bar and back; Alt+F4, or the
 # close box under a window manager, closes it through its close sequence, which saves the
 # settings; a copy under another name opens the setup window.
@@ -58,6 +59,20 @@ wait_for 5 is_size "$WID" 248x450 || fail "the options button opened no panel: $
 click_client "$WID" 48 99
 wait_for 5 is_size "$WID" 248x147 || fail "the options panel stayed open: $(client_size "$WID")"
 echo "ok: the options button opens the options panel and closes it"
+
+if [[ $MODE == window ]]; then
+  # A second start from the same folder hands its start to the running copy and ends: one
+  # window stays, and nothing is saved until that one closes.
+  "$WINE_RUN" "$WORK/app/horalix.exe" >"$WORK/again.log" 2>&1 &
+  AGAIN=$!
+  PIDS+=("$AGAIN")
+  again_ended() { ! kill -0 "$AGAIN" 2>/dev/null; }
+  wait_for 30 again_ended || fail "a second start kept running"
+  shown=$(xdotool search --onlyvisible --name '^Horalix$' 2>/dev/null | wc -l)
+  ((shown == 1)) || fail "after a second start $shown main windows are shown"
+  [[ ! -e $WORK/app/divivar.ini ]] || fail "a second start wrote the settings"
+  echo "ok: a second start from the same folder ended and left the one window"
+fi
 
 if [[ $MODE == countdown ]]; then
   focus_window "$WID" || fail "cannot focus the main window"
