@@ -181,7 +181,7 @@ TEST_F(ModesTest, AtAHighScaleEveryPlacementKeepsTheTitleBarInTheWorkArea) {
 
   click(f->optionsbtn);
   ASSERT_EQ(f->Height(), 450);
-  EXPECT_EQ(place(), std::make_pair(640 - 248, 24)) << "the panel opens downwards";
+  EXPECT_EQ(place(), std::make_pair(640 - 248, 24)) << "moved up as far as the title bar allows";
   // The user drags the open window up past the top, then down.
   for (int dragTo : {-300, 200}) {
     second.HandleEvent([&] {

@@ -53,7 +53,7 @@ run_scaled() {
     fail "$how: the window is $(client_size "$wid") at scale $SCALE"
   wait_for 3 wholly_inside "$wid" ||
     fail "$how: the saved place left the window at $(outer_edges "$wid"), not on the screen"
-  echo "ok ($how): the place saved at scale 1 came back inside the screen: $(outer_edges "$wid")"
+  echo "ok ($how): the place saved at scale 1 came back on the screen: $(outer_edges "$wid")"
 
   focus_window "$wid" || fail "$how: cannot focus the main window"
   click_at "$wid" $((OPTIONS_BUTTON[0] * SCALE)) $((OPTIONS_BUTTON[1] * SCALE))
@@ -64,12 +64,13 @@ run_scaled() {
   # The window manager's answer to the move comes late; the place must hold.
   sleep 0.5
   title_bar_on_top "$wid" || fail "$how: the window moved on to $(outer_edges "$wid")"
-  echo "ok ($how): the open panel keeps the title bar on the screen's top edge: $(outer_edges "$wid")"
+  echo "ok ($how): the open panel keeps the title bar on the top edge: $(outer_edges "$wid")"
 
   click_at "$wid" $((OPTIONS_BUTTON[0] * SCALE)) $((OPTIONS_BUTTON[1] * SCALE))
   wait_for 3 is_size "$wid" $((242 * SCALE))x$((122 * SCALE)) ||
     fail "$how: the panel did not close: $(client_size "$wid")"
-  wholly_inside "$wid" || fail "$how: with the panel closed the frame is at $(outer_edges "$wid")"
+  wait_for 3 wholly_inside "$wid" ||
+    fail "$how: with the panel closed the frame stands at $(outer_edges "$wid")"
   echo "ok ($how): the closed panel leaves the whole window on the screen"
 
   kill "$pid"

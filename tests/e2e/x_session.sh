@@ -77,8 +77,8 @@ start_session() {
   # The X server picks a free display itself and writes its number to fd 3. It never resets
   # when its last client leaves: without a window manager, a program that starts another and
   # ends (the setup wizard) would otherwise leave the new one knocking at a resetting server.
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset 3>"$WORK/display" \
-    >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset \
+    3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
   wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
