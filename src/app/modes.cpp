@@ -2,6 +2,7 @@
 #include "app/modes.h"
 
 #include "ui/application.h"
+#include "ui/placement.h"
 
 namespace app {
 
@@ -135,12 +136,7 @@ void Modes::SnapToEdges(ui::TWindowPos& pos, const platform::Rect& area) {
     pos.y = area.bottom - pos.cy;
     snapped = true;
   }
-  if (!snapped) return;
-  // A window larger than the work area ends on its right and bottom edges.
-  if (pos.x < area.left) pos.x = area.left;
-  if (pos.x + pos.cx > area.right) pos.x = area.right - pos.cx;
-  if (pos.y < area.top) pos.y = area.top;
-  if (pos.y + pos.cy > area.bottom) pos.y = area.bottom - pos.cy;
+  if (snapped) ui::KeepInside(pos, area);
 }
 
 }  // namespace app

@@ -58,7 +58,8 @@ class Modes {
   // mode. Called again with the texts of a new language.
   void ExplainWindowLimits(const std::string& placementHint, const std::string& translucencyHint);
   // The window is about to take a place and size: a place within the snap distance of an
-  // edge of the work area goes onto that edge, and once snapped the window stays inside.
+  // edge of the work area goes onto that edge, and once snapped the window stays inside, its
+  // title bar at least when it is taller than the work area.
   void EdgeSnapProc(ui::TWindowPos& Message);
   static void SnapToEdges(ui::TWindowPos& pos, const platform::Rect& area);
 

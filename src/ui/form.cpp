@@ -6,6 +6,7 @@
 
 #include "ui/application.h"
 #include "ui/menus.h"
+#include "ui/placement.h"
 #include "ui/stdctrls.h"
 
 namespace ui {
@@ -114,8 +115,11 @@ void TForm::BringToFront() {
 
 void TForm::CenterOnDesktop() {
   const platform::Rect area = app_.Platform().windows.workArea();
-  SetBounds(area.left + (area.right - area.left - Width()) / 2,
-            area.top + (area.bottom - area.top - Height()) / 2, Width(), Height());
+  TWindowPos pos{area.left + (area.right - area.left - Width()) / 2,
+                 area.top + (area.bottom - area.top - Height()) / 2, Width(), Height()};
+  // A window larger than the work area, as a high scale makes it, keeps its title bar inside.
+  KeepInside(pos, area);
+  SetBounds(pos.x, pos.y, Width(), Height());
 }
 
 void TForm::Paint() {

@@ -132,9 +132,12 @@ TEST(EdgeSnapTest, APlaceNearAnEdgeGoesOntoItAndASnappedWindowStaysInside) {
       {2000, 300, 248, 147, 776, 300},
       {12, 13, 248, 147, 0, 13},
       {13, 578, 248, 147, 13, 578},
-      // Larger than the work area: on its bottom or right edge, sticking out above or left.
-      {500, 300, 248, 800, 500, -62},
+      // Larger than the work area: the title bar on its top edge, the close box on its right
+      // edge; the rest sticks out below or to the left.
+      {500, 300, 248, 800, 500, 0},
+      {500, -300, 248, 800, 500, 0},
       {500, 300, 1100, 147, -76, 300},
+      {500, 300, 1100, 800, -76, 0},
   };
   for (const SnapCase& c : cases) {
     ui::TWindowPos pos{c.x, c.y, c.cx, c.cy};
@@ -158,7 +161,43 @@ TEST_F(ModesTest, TheProgramsOwnMovesSnapToTheWorkArea) {
   EXPECT_EQ(form->Top(), 738 - 450) << "the open panel ends on the work area's bottom";
   sim.area = {0, 0, 1024, 400};
   form->SetLeft(300);
-  EXPECT_EQ(form->Top(), 400 - 450) << "taller than the work area: bottom on its bottom";
+  EXPECT_EQ(form->Top(), 0) << "taller than the work area: the title bar on its top";
+}
+
+// At twice the scale a 1280 x 800 screen offers 640 x 400 device-independent pixels, here with
+// a panel along its top: the open panel is taller than that. The window's title bar stays in
+// the work area at every placement the program makes, and the whole window wherever it fits.
+TEST_F(ModesTest, AtAHighScaleEveryPlacementKeepsTheTitleBarInTheWorkArea) {
+  sim.area = {0, 24, 640, 400};
+  ui::TApplication second(sim.ports(), sim.peers());
+  // A place saved at scale 1 near the bottom right of the same screen.
+  auto* f = second.CreateFormPrepared<Tmainform>([](Tmainform& w) {
+    w.SetLeft(1000);
+    w.SetTop(600);
+  });
+  auto place = [f] { return std::make_pair(f->Left(), f->Top()); };
+  auto click = [&second](ui::TControl* c) { second.HandleEvent([c] { c->Click(); }); };
+  EXPECT_EQ(place(), std::make_pair(640 - 248, 400 - 147));
+
+  click(f->optionsbtn);
+  ASSERT_EQ(f->Height(), 450);
+  EXPECT_EQ(place(), std::make_pair(640 - 248, 24)) << "moved up as far as the title bar allows";
+  // The user drags the open window up past the top, then down.
+  for (int dragTo : {-300, 200}) {
+    second.HandleEvent([&] {
+      f->WindowMoved(100, dragTo);
+      f->UserMoveEnded();
+    });
+    EXPECT_EQ(place(), std::make_pair(100, 24)) << dragTo;
+  }
+  click(f->optionsbtn);
+  EXPECT_EQ(place(), std::make_pair(100, 24));
+
+  // The bar's corner, and back.
+  click(f->timerstartbtn);
+  EXPECT_EQ(place(), std::make_pair(0, 24));
+  click(f->timerstopbtn);
+  EXPECT_EQ(place(), std::make_pair(100, 24));
 }
 
 // On a desktop that neither lets the program place its windows nor make them see-through,

@@ -70,14 +70,15 @@ EOF
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$WORK/run/no-system-bus"
 }
 
-# Starts the display, the bus and the window manager ("none" or "openbox").
+# Starts the display, the bus and the window manager ("none" or "openbox"). SCREEN_SIZE sets
+# the screen's size in pixels, 1024x768 unless given.
 start_session() {
   WM=$1
   # The X server picks a free display itself and writes its number to fd 3. It never resets
   # when its last client leaves: without a window manager, a program that starts another and
   # ends (the setup wizard) would otherwise leave the new one knocking at a resetting server.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
-    >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset \
+    3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
   wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"

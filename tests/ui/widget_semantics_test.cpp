@@ -475,4 +475,27 @@ TEST_F(WidgetTest, PositionChangingHandlerPlacesTheProgramsMovesAndTheEndOfAUser
   EXPECT_EQ(form->Top(), 60);
 }
 
+// A window centred on the desktop stands in the middle of the work area; one larger than the
+// work area, as a high scale makes it, keeps its title bar on the area's top edge and its close
+// box on the right edge.
+TEST_F(WidgetTest, ACentredWindowLargerThanTheWorkAreaKeepsItsTitleBarInside) {
+  struct Case {
+    platform::Rect area;
+    int cx, cy;
+    int left, top;
+  } cases[] = {
+      {{0, 0, 1024, 738}, 238, 311, 393, 213},
+      {{0, 24, 640, 400}, 238, 311, 201, 56},
+      {{0, 24, 640, 400}, 238, 450, 201, 24},
+      {{10, 24, 210, 400}, 238, 450, -28, 24},
+  };
+  for (const Case& c : cases) {
+    sim.area = c.area;
+    form->SetBounds(0, 0, c.cx, c.cy);
+    form->CenterOnDesktop();
+    EXPECT_EQ(std::make_pair(form->Left(), form->Top()), std::make_pair(c.left, c.top))
+        << c.cx << "x" << c.cy << " in " << c.area.right << "x" << c.area.bottom;
+  }
+}
+
 }  // namespace
