@@ -13,13 +13,7 @@ BIN=${1:?usage: alarm_e2e.sh PATH_TO_BUILT_HORALIX openbox}
 source "$(dirname "$0")/x_session.sh"
 start_session "${2:?which window manager}"
 
-# A notification area of the X kind, as a panel offers it.
-trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
-  >"$WORK/trayer.log" 2>&1 &
-PIDS+=($!)
-tray_up() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 &&
-  xdotool search --classname trayer >/dev/null 2>&1; }
-wait_for 10 tray_up || fail "the notification area did not start"
+start_tray_panel
 TRAY=$(xdotool search --name '^panel$' | head -n1)
 [[ -n $TRAY ]] || fail "the notification area has no panel"
 # Every window inside the notification area's panel: an icon brings its own.
@@ -53,8 +47,6 @@ retype() {
   xdotool type --delay 50 "$3"
   sleep 0.2
 }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-hidden() { ! viewable "$1"; }
 
 start_as "$BIN" horalix
 WID=$(find_window Horalix) || true

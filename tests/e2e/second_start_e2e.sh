@@ -13,14 +13,9 @@ BIN=${1:?usage: second_start_e2e.sh PATH_TO_BUILT_HORALIX openbox}
 source "$(dirname "$0")/x_session.sh"
 start_session "${2:?which window manager}"
 
-# A notification area of the X kind, for the alarm with priority to wait in.
-trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
-  >"$WORK/trayer.log" 2>&1 &
-PIDS+=($!)
-wait_for 10 xdotool search --classname trayer >/dev/null 2>&1 || fail "no notification area"
+# A notification area, for the alarm with priority to wait in.
+start_tray_panel
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-hidden() { ! viewable "$1"; }
 # The ids of every main window, shown or not: windows named Horalix, less Qt's 1x1 leader.
 main_windows() {
   local w

@@ -98,6 +98,20 @@ start_session() {
   esac
 }
 
+# A notification area of the X kind, as a panel offers it, in the screen's lower right corner.
+start_tray_panel() {
+  trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
+    >"$WORK/trayer.log" 2>&1 &
+  PIDS+=($!)
+  tray_up() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 &&
+    xdotool search --classname trayer >/dev/null 2>&1; }
+  wait_for 10 tray_up || fail "the notification area did not start"
+}
+
+# Whether a window is on the screen (mapped, and its parents too).
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable "$1"; }
+
 # Starts a program under the given name, in a directory of its own.
 start_as() {
   cp "$1" "$WORK/app/$2"
