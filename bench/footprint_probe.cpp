@@ -6,11 +6,13 @@
 // fork, and on to the first drawing into that window: a damage object is made for each
 // top-level window as it is created, and its first report after the map is the first paint.
 // A program may map its window before it has anything to draw, or draw before it maps;
-// both times are printed. Memory comes from /proc/PID/status a few seconds after the map; the cost
-// of a phase is the CPU time and the voluntary context switches of all the process's threads over
-// it. The subjects take turns start by start and phase by phase, in an order that flips every
-// round, so that a drift of the machine weighs on all of them alike. Meant to be run by
-// bench/footprint inside a private X session; every started process is ended before the next.
+// both times are printed. A subject that shows only an icon in the notification area is timed
+// by the icon, the window that the area takes in. Memory comes from /proc/PID/status a few
+// seconds after the map; the cost of a phase is the CPU time and the voluntary context switches
+// of all the process's threads over it (see UsageTracker). The subjects take turns start by
+// start and phase by phase, in an order that flips every round, so that a drift of the machine
+// weighs on all of them alike. Meant to be run by bench/footprint inside a private X session;
+// every started process is ended before the next.
 //
 //   footprint_probe [--starts N] [--settle S] [--phase S] [--log-dir DIR]
 //                   --program IDLE_EXE COUNTDOWN_EXE --bare EXE [--peer NAME EXE]...
@@ -316,14 +318,15 @@ std::int64_t TaskCpuNs(const std::string& task) {
 class UsageTracker {
  public:
   explicit UsageTracker(pid_t pid) : tasks_("/proc/" + std::to_string(pid) + "/task") {
-    Sample(true);
+    Read(true);
   }
 
-  void Sample() { Sample(false); }
+  void Sample() { Read(false); }
 
   Usage Total() const {
     Usage total = ended_;
-    for (const auto& [tid, task] : seen_) {
+    for (const auto& entry : seen_) {
+      const Task& task = entry.second;
       total.cpuNs += task.last.cpuNs - task.base.cpuNs;
       total.voluntarySwitches += task.last.voluntarySwitches - task.base.voluntarySwitches;
     }
@@ -336,7 +339,7 @@ class UsageTracker {
     Usage last;
   };
 
-  void Sample(bool atStart) {
+  void Read(bool atStart) {
     DIR* dir = opendir(tasks_.c_str());
     if (!dir) Fail("the subject ended during a phase");
     while (dirent* entry = readdir(dir)) {
