@@ -160,7 +160,8 @@ class Display {
           }
         } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
           const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-          if (!map->override_redirect) {
+          // A window's own map (event == window) comes only from a docked icon's.
+          if (!map->override_redirect || map->event == map->window) {
             mapped = map->window;
             shown.mapNs = seen;
             // Drawn before the map: the drawing shows as the window is mapped.
@@ -170,9 +171,14 @@ class Display {
           // Without a window manager only a notification area takes a top-level window in:
           // the subject's icon docks there, and the icon is what the subject shows. Its map
           // happens inside the area, where the root window's events do not reach, so the icon
-          // window's own are watched; it may have been mapped already.
+          // window's own are watched; it may have been mapped already. Qt makes the icon
+          // override-redirect, so it got no damage object when it was created.
           const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
-          if (reparent->parent != root_ && !reparent->override_redirect) {
+          if (reparent->parent != root_) {
+            if (reparent->override_redirect) {
+              xcb_damage_create(connection_, xcb_generate_id(connection_), reparent->window,
+                                XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            }
             const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(connection_, reparent->window, XCB_CW_EVENT_MASK,
                                          &structure);
