@@ -6,11 +6,13 @@
 // fork, and on to the first drawing into that window: a damage object is made for each
 // top-level window as it is created, and its first report after the map is the first paint.
 // A program may map its window before it has anything to draw, or draw before it maps;
-// both times are printed. Memory comes from /proc/PID/status a few seconds after the map; the cost
-// of a phase is the CPU time and the voluntary context switches of all the process's threads over
-// it. The subjects take turns start by start and phase by phase, in an order that flips every
-// round, so that a drift of the machine weighs on all of them alike. Meant to be run by
-// bench/footprint inside a private X session; every started process is ended before the next.
+// both times are printed. A subject that shows only an icon in the notification area is timed
+// by the icon, the window that the area takes in. Memory comes from /proc/PID/status a few
+// seconds after the map; the cost of a phase is the CPU time and the voluntary context switches
+// of all the process's threads over it (see UsageTracker). The subjects take turns start by
+// start and phase by phase, in an order that flips every round, so that a drift of the machine
+// weighs on all of them alike. Meant to be run by bench/footprint inside a private X session;
+// every started process is ended before the next.
 //
 //   footprint_probe [--starts N] [--settle S] [--phase S] [--log-dir DIR]
 //                   --program IDLE_EXE COUNTDOWN_EXE --bare EXE [--peer NAME EXE]...
@@ -32,6 +34,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -45,6 +48,8 @@ constexpr std::int64_t kNsPerMs = 1'000'000;
 constexpr std::int64_t kNsPerS = 1'000'000'000;
 constexpr int kMapTimeoutS = 30;
 constexpr int kTermGraceMs = 5000;
+// How often a phase's threads are read: see UsageTracker.
+constexpr int kSampleMs = 100;
 constexpr const char* kSettingsFileName = "divivar.ini";
 constexpr const char* kCountdownTitleSuffix = " - Time Left";
 
@@ -155,11 +160,36 @@ class Display {
           }
         } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
           const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-          if (!map->override_redirect) {
+          // A window's own map (event == window) comes only from a docked icon's.
+          if (!map->override_redirect || map->event == map->window) {
             mapped = map->window;
             shown.mapNs = seen;
             // Drawn before the map: the drawing shows as the window is mapped.
             if (shown.paintNs == 0 && drawnBeforeMap == mapped) shown.paintNs = seen;
+          }
+        } else if (type == XCB_REPARENT_NOTIFY && mapped == XCB_NONE) {
+          // Without a window manager only a notification area takes a top-level window in:
+          // the subject's icon docks there, and the icon is what the subject shows. Its map
+          // happens inside the area, where the root window's events do not reach, so the icon
+          // window's own are watched; it may have been mapped already. Qt makes the icon
+          // override-redirect, so it got no damage object when it was created.
+          const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
+          if (reparent->parent != root_) {
+            if (reparent->override_redirect) {
+              xcb_damage_create(connection_, xcb_generate_id(connection_), reparent->window,
+                                XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            }
+            const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection_, reparent->window, XCB_CW_EVENT_MASK,
+                                         &structure);
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, reparent->window), nullptr);
+            if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+              mapped = reparent->window;
+              shown.mapNs = NowNs();
+              if (shown.paintNs == 0 && drawnBeforeMap == mapped) shown.paintNs = shown.mapNs;
+            }
+            std::free(attributes);
           }
         } else if (type == damageNotify_) {
           const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
@@ -283,21 +313,73 @@ std::int64_t TaskCpuNs(const std::string& task) {
   return (utime + stime) * (kNsPerS / sysconf(_SC_CLK_TCK));
 }
 
-Usage ReadUsage(pid_t pid) {
-  Usage usage;
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR* dir = opendir(tasks.c_str());
-  if (!dir) Fail("the subject ended during a phase");
-  while (dirent* entry = readdir(dir)) {
-    if (entry->d_name[0] == '.') continue;
-    const std::string task = tasks + "/" + entry->d_name;
-    usage.cpuNs += TaskCpuNs(task);
-    usage.voluntarySwitches +=
-        std::max<std::int64_t>(0, StatusField(task + "/status", "voluntary_ctxt_switches"));
+// The CPU time and the voluntary context switches of a process over a phase, counted thread by
+// thread. The kernel keeps a thread's counts only while the thread lives (an ended thread's go
+// into totals that only the process itself can read), so a sum over the live threads at two
+// moments loses the counts of every thread that ended in between and can even come out
+// negative. Each thread is therefore followed by its id from the phase's start, sampled every
+// kSampleMs: a thread alive at the start counts from its count then, one born during the phase
+// counts from zero, and one that ends keeps what it had at its last sample. Only a thread's
+// last moments before it ends go uncounted, never more than one sampling period's worth.
+class UsageTracker {
+ public:
+  explicit UsageTracker(pid_t pid) : tasks_("/proc/" + std::to_string(pid) + "/task") {
+    Read(true);
   }
-  closedir(dir);
-  return usage;
-}
+
+  void Sample() { Read(false); }
+
+  Usage Total() const {
+    Usage total = ended_;
+    for (const auto& entry : seen_) {
+      const Task& task = entry.second;
+      total.cpuNs += task.last.cpuNs - task.base.cpuNs;
+      total.voluntarySwitches += task.last.voluntarySwitches - task.base.voluntarySwitches;
+    }
+    return total;
+  }
+
+ private:
+  struct Task {
+    Usage base;
+    Usage last;
+  };
+
+  void Read(bool atStart) {
+    DIR* dir = opendir(tasks_.c_str());
+    if (!dir) Fail("the subject ended during a phase");
+    while (dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      const std::string task = tasks_ + "/" + entry->d_name;
+      // The CPU time first: when the switches can still be read after it, the thread was
+      // alive for both readings.
+      const std::int64_t cpuNs = TaskCpuNs(task);
+      const std::int64_t switches = StatusField(task + "/status", "voluntary_ctxt_switches");
+      if (switches < 0) continue;
+      const Usage now{cpuNs, switches};
+      const long tid = std::strtol(entry->d_name, nullptr, 10);
+      auto seen = seen_.find(tid);
+      if (seen == seen_.end()) {
+        seen_.emplace(tid, Task{atStart ? now : Usage{}, now});
+        continue;
+      }
+      Task& t = seen->second;
+      if (now.voluntarySwitches < t.last.voluntarySwitches || now.cpuNs < t.last.cpuNs) {
+        // The id was given to a new thread: the old one's counts stay, the new one counts
+        // from zero.
+        ended_.cpuNs += t.last.cpuNs - t.base.cpuNs;
+        ended_.voluntarySwitches += t.last.voluntarySwitches - t.base.voluntarySwitches;
+        t.base = Usage{};
+      }
+      t.last = now;
+    }
+    closedir(dir);
+  }
+
+  std::string tasks_;
+  std::map<long, Task> seen_;
+  Usage ended_;
+};
 
 // A subject that ended or timed out before it showed a window.
 struct NoWindow : std::runtime_error {
@@ -407,12 +489,19 @@ PhaseFigures MeasurePhase(const std::string& exe, const Options& options, bool w
   const std::string status = "/proc/" + std::to_string(run.Pid()) + "/status";
   figures.vmhwmMib = Mib(StatusField(status, "VmHWM"));
   figures.vmrssMib = Mib(StatusField(status, "VmRSS"));
-  const Usage before = ReadUsage(run.Pid());
-  SleepUntilNs(settled + options.phaseS * kNsPerS);
-  const Usage after = ReadUsage(run.Pid());
+  UsageTracker usage(run.Pid());
+  const std::int64_t end = settled + options.phaseS * kNsPerS;
+  for (std::int64_t next = settled + kSampleMs * kNsPerMs; next < end;
+       next += kSampleMs * kNsPerMs) {
+    SleepUntilNs(next);
+    usage.Sample();
+  }
+  SleepUntilNs(end);
+  usage.Sample();
   if (!run.Alive()) Fail(exe + " ended during the phase");
-  figures.cpuMs = static_cast<double>(after.cpuNs - before.cpuNs) / kNsPerMs;
-  figures.voluntarySwitches = after.voluntarySwitches - before.voluntarySwitches;
+  const Usage phase = usage.Total();
+  figures.cpuMs = static_cast<double>(phase.cpuNs) / kNsPerMs;
+  figures.voluntarySwitches = phase.voluntarySwitches;
   if (wantTitle) {
     for (const std::string& name : gDisplay->ShownWindowNames()) {
       const std::size_t n = std::strlen(kCountdownTitleSuffix);
