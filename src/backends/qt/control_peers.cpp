@@ -55,11 +55,11 @@ QStringList ToQtList(const std::vector<std::string>& items) {
   return list;
 }
 
-// A label that reports the mouse: its coming and going, and a click of the left button that
-// is released over the label.
+// The QLabel of a label or an image, reporting the mouse to its control: its coming and going,
+// and a click of the left button that is released over it.
 class ModelLabel final : public QLabel {
  public:
-  ModelLabel(ui::TLabel& label, QWidget* parent) : QLabel(parent), label_(label) {
+  ModelLabel(ui::TControl& label, QWidget* parent) : QLabel(parent), label_(label) {
     setTextFormat(Qt::PlainText);
   }
 
@@ -81,7 +81,7 @@ class ModelLabel final : public QLabel {
 
  private:
   ui::TApplication& app() const { return label_.Owner().Application(); }
-  ui::TLabel& label_;
+  ui::TControl& label_;
 };
 
 class LabelPeer final : public ControlPeer {
@@ -809,7 +809,9 @@ class MemoPeer final : public ControlPeer {
     if (what == Prop::Font || what == Prop::Transparent) {
       // The text's background is the memo's own colour, whichever it is.
       QPalette palette = w->palette();
-      palette.setColor(QPalette::Base, ColorOf(memo_.Color()));
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, ColorOf(memo_.Color(), group));
+      }
       w->setPalette(palette);
     }
     if (what == Prop::ScrollBars) {
@@ -835,7 +837,7 @@ class MemoPeer final : public ControlPeer {
 class ImagePeer final : public ControlPeer {
  public:
   ImagePeer(ui::TImage& image, QWidget* parent)
-      : ControlPeer(image, new QLabel(parent)), image_(image) {}
+      : ControlPeer(image, new ModelLabel(image, parent)), image_(image) {}
 
  protected:
   bool fillsBackground() const override { return !image_.Transparent(); }

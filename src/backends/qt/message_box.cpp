@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/message_box.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
 #include <future>
 #include <memory>
 #include <thread>
@@ -68,15 +73,69 @@ int ResultOf(const QMessageBox& box) {
   return box.standardButtons() & QMessageBox::Cancel ? platform::kIdCancel : platform::kIdOk;
 }
 
+// A message box with the frame of the system's: the close button alone, above every other
+// window when it is system-modal, and as wide as its title needs, since a window manager cuts a
+// title that does not fit between the frame's icon and buttons.
+class FramedMessageBox final : public QMessageBox {
+ public:
+  FramedMessageBox(QWidget* parent, unsigned flags) : QMessageBox(parent) {
+    frame_ = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    if (flags & platform::kMbSystemModal) frame_ |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(frame_);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    // The box fits its size to its text whenever its layout changes.
+    if (event->type() == QEvent::LayoutRequest) fitTitle();
+    return handled;
+  }
+
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    // QMessageBox puts back a frame of its own as it shows; its window is not mapped yet, so
+    // the window manager sees this one from the start.
+    if (windowFlags() != frame_) {
+      overrideWindowFlags(frame_);
+      if (QWindow* native = windowHandle()) native->setFlags(frame_);
+    }
+    fitTitle();
+  }
+
+ private:
+  // The title in the title font (a window manager's titles are bold), and room for the
+  // window's icon and up to three buttons beside it.
+  int widthForTitle() const {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(windowTitle()) +
+           kTitleBarControls * (metrics.height() + kControlPadding);
+  }
+
+  void fitTitle() {
+    const int width = widthForTitle();
+    if (!isVisible() || this->width() >= width) return;
+    setFixedWidth(width);
+    // The resize has laid the box out already; another layout request would shrink it again.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  }
+
+  static constexpr int kTitleBarControls = 4;
+  static constexpr int kControlPadding = 8;
+  Qt::WindowFlags frame_;
+};
+
 std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
                                      const std::string& caption, unsigned flags) {
-  auto box = std::make_unique<QMessageBox>(parent);
+  auto box = std::make_unique<FramedMessageBox>(parent, flags);
   box->setIcon(IconOf(flags));
   box->setWindowTitle(QString::fromStdString(caption));
   box->setText(QString::fromStdString(text));
   box->setTextFormat(Qt::PlainText);
   AddButtons(*box, flags);
-  if (flags & platform::kMbSystemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint);
   return box;
 }
 

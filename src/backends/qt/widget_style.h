@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -12,8 +13,9 @@
 
 namespace qtbackend {
 
-// The model's colours are 0x00BBGGRR; the system colours follow the application's palette.
-QColor ColorOf(ui::TColor color);
+// The model's colours are 0x00BBGGRR; the system colours follow the application's palette,
+// in the given state of a widget.
+QColor ColorOf(ui::TColor color, QPalette::ColorGroup group = QPalette::Active);
 // The named family at the pixel height, or a sans font where the family is missing.
 QFont FontOf(const ui::TFont& font);
 // The control's font and text colour, and its own background where it has one.

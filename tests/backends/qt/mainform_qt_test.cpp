@@ -268,6 +268,16 @@ TEST_F(QtMainFormTest, CustomZeroShowsTheErrorBoxAndStaysIdle) {
   EXPECT_EQ(window->size(), QSize(242, 122));
 }
 
+TEST_F(QtMainFormTest, ClickOnTheStopWatchPictureShowsItsHelp) {
+  form->timerlist->UserSelect(2);
+  Settle();
+  ASSERT_TRUE(Widget(form->second1img)->isVisible());
+  QString title;
+  AnswerNextBox(QMessageBox::Ok, [&](QMessageBox& box) { title = box.windowTitle(); });
+  Click(form->second1img);
+  EXPECT_EQ(title, "Help: Stop-Watch");
+}
+
 TEST_F(QtMainFormTest, UserMovesOfTheWindowReachTheModel) {
   window->windowHandle()->setFramePosition(QPoint(400, 300));
   Settle();

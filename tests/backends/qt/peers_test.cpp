@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "backends/qt/pictures.h"
+#include "backends/qt/widget_style.h"
 #include "qt_fixture.h"
 #include "ui/comctrls.h"
 #include "ui/exception.h"
@@ -434,6 +435,25 @@ TEST_F(PeersTest, ClickIntoAnEditRunsItsClickHandler) {
   EXPECT_EQ(events, std::vector<std::string>{"edit click"});
 }
 
+// A label and a picture report a click of the left button that is released over them, as the
+// window system's static controls do; a press that ends elsewhere is no click.
+TEST_F(PeersTest, ClicksOnLabelsAndPicturesRunTheirClickHandlers) {
+  auto* look = app->CreateForm<LookForm>();
+  look->Show();
+  Settle();
+  for (ui::TControl* control :
+       {static_cast<ui::TControl*>(look->label), static_cast<ui::TControl*>(look->image)}) {
+    events.clear();
+    control->OnClick = Record("click");
+    QWidget* widget = Widget(control);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mouseClick(widget, Qt::RightButton);
+    EXPECT_EQ(events, std::vector<std::string>{"click"}) << control->Name();
+  }
+}
+
 TEST_F(PeersTest, ListChoicesReachTheModel) {
   form->combo->OnClick = Record("combo click");
   form->combo->OnChange = Record("combo change");
@@ -660,6 +680,80 @@ TEST_F(PeersTest, LooksChangedAfterCreationReachTheWidgets) {
   look->label->SetTransparent(true);
   EXPECT_FALSE(Widget(look->label)->testAttribute(Qt::WA_SetCursor));
   EXPECT_FALSE(Widget(look->label)->autoFillBackground());
+}
+
+// A disabled control is drawn as the style draws a disabled one: its text loses the model's
+// colour (black, or the navy of the check box) for the style's greyed one.
+TEST_F(PeersTest, DisabledControlsLookDisabled) {
+  auto* look = app->CreateForm<LookForm>();
+  look->Show();
+  form->label->SetCaption("Label");
+  form->check->SetCaption("Check");
+  form->radio1->SetCaption("Radio");
+  form->edit->SetText("123");
+  form->spin->SetValue(4);
+  form->combo->SetText("typed");
+  look->button->SetCaption("Options!");
+  ui::TFont navy = form->label->Font();
+  navy.Color = ui::clNavy;
+  form->check->SetFont(navy);
+  Settle();
+  // A pixel of the text's colour, or near it at the smoothed edges of thin glyphs.
+  const auto hasPixelOf = [](const QImage& image, QColor color) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        if (std::abs(p.red() - color.red()) + std::abs(p.green() - color.green()) +
+                std::abs(p.blue() - color.blue()) <=
+            96) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+
+  struct Case {
+    const char* name;
+    ui::TControl* control;
+    std::function<void()> prepare;
+  };
+  const std::vector<Case> cases = {
+      {"button", look->button, {}},
+      {"label", form->label, {}},
+      {"edit", form->edit, {}},
+      {"check box", form->check, {}},
+      {"radio button", form->radio1, {}},
+      {"combo box with an edit field", form->combo, {}},
+      {"combo box with a list only", form->combo,
+       [&] {
+         form->combo->SetStyle(ui::TComboBoxStyle::csDropDownList);
+         form->combo->SetItemIndex(1);
+       }},
+      {"spin edit", form->spin, {}},
+      {"track bar", form->track, [&] { form->track->SetPosition(4); }},
+      {"group box", form->group,
+       [&] {
+         // Its title alone: the controls inside are hidden.
+         for (QWidget* w :
+              Widget(form->group)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+           w->hide();
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.prepare) c.prepare();
+    QWidget* widget = Widget(c.control);
+    const QColor text = qtbackend::ColorOf(c.control->Font().Color);
+    const QImage enabled = widget->grab().toImage();
+    c.control->SetEnabled(false);
+    const QImage disabled = widget->grab().toImage();
+    c.control->SetEnabled(true);
+    EXPECT_NE(disabled, enabled) << c.name << " looks enabled while disabled";
+    if (c.control == form->track) continue;  // no text
+    EXPECT_TRUE(hasPixelOf(enabled, text)) << c.name << " shows no text when enabled";
+    EXPECT_FALSE(hasPixelOf(disabled, text)) << c.name << " keeps its text's colour when disabled";
+  }
 }
 
 TEST_F(PeersTest, ComboStyleDecidesWhetherItsFieldTakesTyping) {
