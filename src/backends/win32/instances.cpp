@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/instances.h"
 
+#include <stdexcept>
+
 #include "backends/common/instance_key.h"
 #include "backends/win32/text.h"
 
@@ -13,25 +15,10 @@ constexpr wchar_t kClassName[] = L"HoralixInstance";
 constexpr ULONG_PTR kHandOverTag = 0x48524C58;  // "HRLX"
 constexpr DWORD kHandOverMs = 5000;
 
-bool RegisterInstanceClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.lpszClassName = kClassName;
-    return RegisterClassExW(&type) != 0;
-  }();
-  return registered;
-}
-
 }  // namespace
 
 Win32Instances::~Win32Instances() {
-  if (window_) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-  }
+  window_.reset();
   if (mutex_) CloseHandle(mutex_);
 }
 
@@ -46,9 +33,14 @@ bool Win32Instances::claim(const std::string& settingsPath) {
     mutex_ = nullptr;
     return false;
   }
-  if (RegisterInstanceClass(&Win32Instances::Procedure)) {
-    window_ = CreateWindowExW(0, kClassName, key_.c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              GetModuleHandleW(nullptr), this);
+  try {
+    window_ = std::make_unique<NoticeWindow>(
+        [this](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+          return Receive(message, lParam, result);
+        },
+        kClassName, key_.c_str());
+  } catch (const std::runtime_error&) {
+    // Without the window later copies find no one to hand over to and end; this one runs.
   }
   return true;
 }
@@ -83,33 +75,27 @@ bool Win32Instances::handOver(const std::vector<std::string>& arguments) {
   return false;
 }
 
-LRESULT CALLBACK Win32Instances::Procedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Win32Instances*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (message == WM_COPYDATA && self) {
-    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    if (!data || data->dwData != kHandOverTag) return FALSE;
-    std::vector<std::string> arguments;
-    const char* bytes = static_cast<const char*>(data->lpData);
-    std::string word;
-    for (DWORD i = 0; bytes && i < data->cbData; ++i) {
-      if (bytes[i] == '\0') {
-        arguments.push_back(word);
-        word.clear();
-      } else {
-        word += bytes[i];
-      }
+bool Win32Instances::Receive(UINT message, LPARAM lParam, LRESULT& result) {
+  if (message != WM_COPYDATA) return false;
+  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  result = FALSE;
+  if (!data || data->dwData != kHandOverTag) return true;
+  std::vector<std::string> arguments;
+  const char* bytes = static_cast<const char*>(data->lpData);
+  std::string word;
+  for (DWORD i = 0; bytes && i < data->cbData; ++i) {
+    if (bytes[i] == '\0') {
+      arguments.push_back(word);
+      word.clear();
+    } else {
+      word += bytes[i];
     }
-    // The sender waits for the answer; the window comes forward after it has its answer.
-    ReplyMessage(TRUE);
-    if (self->handler_) self->handler_(arguments);
-    return TRUE;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  // The sender waits for the answer; the window comes forward after it has its answer.
+  ReplyMessage(TRUE);
+  if (handler_) handler_(arguments);
+  result = TRUE;
+  return true;
 }
 
 }  // namespace win32backend

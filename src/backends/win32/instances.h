@@ -6,8 +6,10 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
+#include "backends/win32/notice_window.h"
 #include "platform/instances.h"
 
 namespace win32backend {
@@ -24,12 +26,13 @@ class Win32Instances : public platform::Instances {
   void setRequestHandler(RequestHandler handler) override { handler_ = std::move(handler); }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // A later copy's start, arrived as WM_COPYDATA.
+  bool Receive(UINT message, LPARAM lParam, LRESULT& result);
 
   // The settings file's key, the mutex's and the window's name.
   std::wstring key_;
   HANDLE mutex_ = nullptr;
-  HWND window_ = nullptr;
+  std::unique_ptr<NoticeWindow> window_;
   RequestHandler handler_;
 };
 

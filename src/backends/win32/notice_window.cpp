@@ -9,25 +9,32 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"HoralixNotices";
 
-void RegisterNoticeClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof(type);
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.lpszClassName = kClassName;
-    return RegisterClassExW(&type) != 0;
-  }();
-  if (!registered) throw std::runtime_error("RegisterClassExW(HoralixNotices) failed");
+// Registers the class once per process, whichever window of it comes first.
+void RegisterNoticeClass(const wchar_t* className, WNDPROC procedure) {
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof(type);
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), className, &type)) return;
+  type.lpfnWndProc = procedure;
+  type.hInstance = GetModuleHandleW(nullptr);
+  type.lpszClassName = className;
+  if (!RegisterClassExW(&type)) throw std::runtime_error("RegisterClassExW failed");
 }
 
 }  // namespace
 
 NoticeWindow::NoticeWindow(Handler handler) : handler_(std::move(handler)) {
-  RegisterNoticeClass(&NoticeWindow::Procedure);
+  RegisterNoticeClass(kClassName, &NoticeWindow::Procedure);
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("CreateWindowExW(HoralixNotices) failed");
+}
+
+NoticeWindow::NoticeWindow(Handler handler, const wchar_t* className, const wchar_t* name)
+    : handler_(std::move(handler)) {
+  RegisterNoticeClass(className, &NoticeWindow::Procedure);
+  window_ = CreateWindowExW(0, className, name, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  if (!window_) throw std::runtime_error("CreateWindowExW(HWND_MESSAGE) failed");
 }
 
 NoticeWindow::~NoticeWindow() {

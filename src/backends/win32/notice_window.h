@@ -17,6 +17,9 @@ class NoticeWindow {
   // A top-level window that is never shown: message-only windows get no broadcasts
   // (WM_TIMECHANGE, WM_POWERBROADCAST, WM_SETTINGCHANGE).
   explicit NoticeWindow(Handler handler);
+  // A message-only window of this class and name, which another process can find by them
+  // (FindWindowEx with HWND_MESSAGE) and send messages to.
+  NoticeWindow(Handler handler, const wchar_t* className, const wchar_t* name);
   ~NoticeWindow();
   NoticeWindow(const NoticeWindow&) = delete;
   NoticeWindow& operator=(const NoticeWindow&) = delete;
