@@ -119,9 +119,18 @@ start_as() {
   PIDS+=($!)
 }
 
-# Prints the id of the shown window with exactly this title, once there is one.
+# Prints the id of the shown window with exactly this title, once there is one, within 15 s.
+# xdotool gives up at once when a window it looks at goes away during the search (another
+# window closing, a box being made), so the search starts again until the deadline.
 find_window() {
-  timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+  local until=$((SECONDS + 15)) id
+  while ((SECONDS < until)); do
+    id=$(timeout $((until - SECONDS)) xdotool search --sync --onlyvisible --name "^$1\$" \
+      2>/dev/null | head -n1) || true
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
 }
 
 # Gives the window the keyboard: through the window manager when there is one.
