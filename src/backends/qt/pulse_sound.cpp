@@ -5,9 +5,12 @@
 #include <canberra.h>
 #endif
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -29,7 +32,7 @@ struct SoundLibraries {
   decltype(&pa_simple_write) simpleWrite = nullptr;
   decltype(&pa_simple_drain) simpleDrain = nullptr;
   decltype(&pa_simple_free) simpleFree = nullptr;
-  decltype(&sf_open) open = nullptr;
+  decltype(&sf_open_fd) openFd = nullptr;
   decltype(&sf_open_virtual) openVirtual = nullptr;
   decltype(&sf_readf_short) readShorts = nullptr;
   decltype(&sf_close) close = nullptr;
@@ -42,7 +45,7 @@ struct SoundLibraries {
 #endif
   // Both the sound server's client and the file reader are there.
   bool pcm() const {
-    return simpleNew && simpleWrite && simpleDrain && simpleFree && open && openVirtual &&
+    return simpleNew && simpleWrite && simpleDrain && simpleFree && openFd && openVirtual &&
            readShorts && close;
   }
 #ifdef HORALIX_HAVE_CANBERRA
@@ -69,7 +72,7 @@ const SoundLibraries& Libraries() {
             std::pair{&l.simpleWrite, "pa_simple_write"},
             std::pair{&l.simpleDrain, "pa_simple_drain"},
             std::pair{&l.simpleFree, "pa_simple_free"});
-    Resolve("libsndfile.so.1", std::pair{&l.open, "sf_open"},
+    Resolve("libsndfile.so.1", std::pair{&l.openFd, "sf_open_fd"},
             std::pair{&l.openVirtual, "sf_open_virtual"},
             std::pair{&l.readShorts, "sf_readf_short"}, std::pair{&l.close, "sf_close"});
 #ifdef HORALIX_HAVE_CANBERRA
@@ -209,6 +212,21 @@ bool PlayDesktopBell() {
 #endif
 }
 
+// The sound file, opened for libsndfile; -1 for anything but a regular file. The open itself
+// does not wait: a FIFO or a device named as the sound would hold the worker in open() or
+// read() for as long as nobody writes to it, and the auto-exit waits for the worker.
+int OpenSoundFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 void PulseSound::playBeep() {
@@ -220,7 +238,14 @@ void PulseSound::playFile(const std::string& path) {
   const std::lock_guard<std::mutex> turn(playing_);
   const SoundLibraries& l = Libraries();
   SF_INFO info{};
-  SNDFILE* sound = l.pcm() ? l.open(path.c_str(), SFM_READ, &info) : nullptr;
+  SNDFILE* sound = nullptr;
+  if (l.pcm()) {
+    const int fd = OpenSoundFile(path);
+    if (fd >= 0) {
+      // libsndfile closes the descriptor with the sound, or at once when it cannot read it.
+      sound = l.openFd(fd, SFM_READ, &info, 1);
+    }
+  }
   const bool played = PlayToEnd(l, sound, info);
   if (sound) l.close(sound);
   if (!played && !PlayDesktopBell()) PlayBuiltInBeep();

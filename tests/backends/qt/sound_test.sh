@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The Linux sound port against a sound server of the test's own: a PulseAudio daemon with a
 # null sink on a private socket (never the user's server). Three beeps asked for at once play
-# one after another, a WAV file plays, a missing file plays the built-in beep instead, and
-# without any server every call returns at once.
+# one after another, a WAV file plays, a missing file, a FIFO or a device plays the default sound
+# instead, and without any server every call returns at once.
 #
 #   sound_test.sh PATH_TO_PLAY_SOUNDS PATH_TO_A_WAV_FILE
 set -euo pipefail
@@ -74,6 +74,15 @@ settle 4
 settle 5
 (( $(streams) > 4 )) || fail "a missing WAV file played nothing"
 echo "ok: a WAV file played, and a missing one played the default sound"
+
+# A FIFO or a device named as the sound file is no sound: nobody writes to it, and opening or
+# reading it would hold the worker (and the auto-exit after it) for good.
+mkfifo "$WORK/fifo"
+timeout 20 "$PLAY" file "$WORK/fifo" >/dev/null || fail "a FIFO as the sound file held the player"
+settle 6
+(( $(streams) > 5 )) || fail "a FIFO as the sound file played no default sound"
+timeout 20 "$PLAY" file /dev/zero >/dev/null || fail "/dev/zero as the sound file held the player"
+echo "ok: a FIFO and a device as the sound file played the default sound at once"
 
 took=$(PULSE_SERVER="unix:$WORK/run/none" "$PLAY" beeps 3)
 ((took < 50)) || fail "without a sound server three beeps took $took ms"
