@@ -37,7 +37,15 @@ class FormWindow final : public QWidget {
   // An application that has ended ran its close sequence: neither a request of the session
   // nor the quit that follows the end closes a form through the model a second time, which
   // would save and register the alarm again.
+  // A request that comes while the close sequence of the one before still runs (its save
+  // failed and the error box waits for the user) ends the program as it is: the old settings
+  // file stays, and a session that ends is not held by a box for good.
   void closeMainForm() {
+    if (closing_) {
+      app().Terminate();
+      return;
+    }
+    closing_ = true;
     app().HandleEvent([this] {
       if (app().Terminated()) return;
       if (ui::TForm* main = app().MainForm()) {
@@ -46,6 +54,7 @@ class FormWindow final : public QWidget {
         app().Terminate();
       }
     });
+    closing_ = false;
   }
 
  protected:
@@ -58,7 +67,9 @@ class FormWindow final : public QWidget {
     }
     // The model decides: the main form ends the application, another form hides.
     event->ignore();
+    closing_ = true;
     app().HandleEvent([this] { form_.Close(); });
+    closing_ = false;
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -92,6 +103,9 @@ class FormWindow final : public QWidget {
   ui::TApplication& app() const { return form_.Application(); }
   ui::TForm& form_;
   QtFormPeer& peer_;
+  // A close of a form runs, through a request or the window's close button: one for the
+  // whole application, whichever window the request reached.
+  static inline bool closing_ = false;
 };
 
 void CloseMainForm() {

@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -112,6 +113,12 @@ int QtPlatform::run() {
 
 void QtPlatform::quit() {
   for (QEventLoop* loop : nested_) loop->quit();
+  // A box or dialog shown modally waits in a loop of its own: it goes, so that its loop ends
+  // with the others and the caller that waits on it goes on.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog && dialog->isVisible() && dialog->isModal()) dialog->reject();
+  }
   QApplication::quit();
 }
 

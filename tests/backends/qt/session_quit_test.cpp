@@ -9,7 +9,10 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSessionManager>
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -203,6 +206,50 @@ TEST_F(QtSessionQuitTest, TheProgramsOwnCloseSavesOnceThoughItsLoopEnds) {
   EXPECT_TRUE(app->Terminated());
   EXPECT_EQ(saves(), 1);
   EXPECT_EQ(registrations(), 1);
+}
+
+// The session asks again while the error box of a save that failed waits for the user (a
+// session manager's SIGTERM, then another): the second request ends the program at once, with
+// the old file as it was, instead of stacking a second box and keeping the program alive.
+TEST_F(QtSessionQuitTest, ASecondRequestWhileTheFailedSavesBoxIsOpenEndsTheProgram) {
+  ShowMainForm();
+  // A folder where the file should be: no save can replace it, not even as root.
+  fs::remove(settingsFile());
+  fs::create_directory(settingsFile());
+  auto openBoxes = [] {
+    int boxes = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) ++boxes;
+    }
+    return boxes;
+  };
+  int mostBoxes = 0;
+  int ticks = 0;
+  bool askedAgain = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    mostBoxes = std::max(mostBoxes, openBoxes());
+    if (mostBoxes > 0 && !askedAgain) {
+      askedAgain = true;
+      std::raise(SIGTERM);
+    }
+    // A box that stays open would hold the test: it fails instead.
+    if (++ticks == 300) {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) box->reject();
+      }
+    }
+  });
+  watch.start(10);
+  std::raise(SIGTERM);
+  WaitUntilTerminated();
+  watch.stop();
+  EXPECT_TRUE(askedAgain) << "the failed save showed no error box";
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_EQ(mostBoxes, 1);
+  EXPECT_EQ(openBoxes(), 0);
+  EXPECT_TRUE(fs::is_directory(settingsFile()));
+  fs::remove(settingsFile());
 }
 
 }  // namespace
