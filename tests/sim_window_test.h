@@ -15,6 +15,10 @@ template <class Window>
 class SimWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A test that starts over ends the application before it: an application hands the
+    // platform's handlers back as it goes, which would take the new one's.
+    form = nullptr;
+    app.reset();
     app = std::make_unique<ui::TApplication>(sim.ports(), sim.peers());
     form = app->template CreateForm<Window>();
     app->Run();  // shows the window; the simulated loop returns at once

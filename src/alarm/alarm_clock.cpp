@@ -112,15 +112,15 @@ void AlarmClock::ShowAutostartFailure(const std::string& message) {
   Application().ShowException(ui::Exception(message));
 }
 
-void AlarmClock::StartUpAlarmProc() {
+void AlarmClock::StartUpAlarmProc(bool showFailure) {
   ExePathText = Application().ExeName();
-  if (auto failure = Application().Platform().autostart.enable(ExePathText)) {
-    ShowAutostartFailure(*failure);
-  }
+  auto failure = Application().Platform().autostart.enable(ExePathText);
+  if (failure && showFailure) ShowAutostartFailure(*failure);
 }
 
-void AlarmClock::NonStartUpAlarmProc() {
-  if (auto failure = Application().Platform().autostart.disable()) ShowAutostartFailure(*failure);
+void AlarmClock::NonStartUpAlarmProc(bool showFailure) {
+  auto failure = Application().Platform().autostart.disable();
+  if (failure && showFailure) ShowAutostartFailure(*failure);
 }
 
 }  // namespace alarmclock

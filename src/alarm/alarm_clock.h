@@ -59,10 +59,10 @@ class AlarmClock {
   // the clock line shows it at once.
   void WallClockChanged();
   // At close, after the settings are saved: with an alarm armed the program starts with the
-  // next session, otherwise it does not. A failure is shown and ends nothing: the close goes
-  // on.
-  void StartUpAlarmProc();
-  void NonStartUpAlarmProc();
+  // next session, otherwise it does not. A failure is shown (unless `showFailure` is false,
+  // when nothing can be shown any more) and ends nothing: the close goes on.
+  void StartUpAlarmProc(bool showFailure = true);
+  void NonStartUpAlarmProc(bool showFailure = true);
 
   // The alarm time as built from the fields, e.g. "7:30:00PM"; the tray icon's tip.
   std::string AlarmTimeText;

@@ -26,6 +26,7 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
 
 Tmainform::~Tmainform() {
   Application().OnWallClockChanged = {};
+  Application().OnDisplayLost = {};
   Application().Platform().instances.setRequestHandler({});
   if (mainform == this) mainform = nullptr;
 }
@@ -254,6 +255,7 @@ void Tmainform::ConnectHandlers() {
   OnPaint = [&tray](ui::TObject* s) { tray.FormPaint(s); };
   alarmspeclbl->OnClick = [&tray](ui::TObject* s) { tray.alarmspeclblClick(s); };
   about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };
+  Application().OnDisplayLost = [this](ui::TObject* s) { DisplayLost(s); };
   Application().Platform().instances.setRequestHandler(
       [this](const std::vector<std::string>& arguments) {
         Application().HandleEvent([&] { AnotherStart(arguments); });
@@ -262,6 +264,20 @@ void Tmainform::ConnectHandlers() {
 
 void Tmainform::AnotherStart(const std::vector<std::string>&) {
   alarmTray->ShowWindow();
+}
+
+void Tmainform::DisplayLost(ui::TObject*) {
+  // The place the close would leave the window at: a running countdown's bar goes back to
+  // where the window stood before it.
+  const settings::SettingsFile::Place place =
+      countdown->Running() ? settings::SettingsFile::Place{countdown->SavedLeft, countdown->SavedTop}
+                           : settings::SettingsFile::Place{Left(), Top()};
+  settingsFile->SaveInINI(place);
+  if (alarm1->Active()) {
+    alarmClock->StartUpAlarmProc(false);
+  } else {
+    alarmClock->NonStartUpAlarmProc(false);
+  }
 }
 
 void Tmainform::FormCreate(ui::TObject*) {

@@ -37,6 +37,9 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // The program was started again on the same settings file: the window comes forward, shown
   // and restored if it waited hidden behind the tray icon or minimized.
   void AnotherStart(const std::vector<std::string>& arguments);
+  // The display went away (its server ended) and the program ends right after: what the
+  // close sequence would save is saved, with no window touched.
+  void DisplayLost(ui::TObject* Sender);
 
   // The subsystems, each with its own state, handed the controls it works on.
   std::unique_ptr<settings::Languages> languages;

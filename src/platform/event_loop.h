@@ -2,6 +2,8 @@
 // The user-interface thread's message loop.
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
 class EventLoop {
@@ -18,6 +20,10 @@ class EventLoop {
   virtual void quitNested() = 0;
   // Handles the events that are pending now, once, and returns.
   virtual void processMessages() = 0;
+  // The connection to the display broke (its server ended) while the loop ran: the windows
+  // went with it, and the process ends once the handler returns, with the status the toolkit
+  // gives. The handler does file work only; any window call would need the display.
+  virtual void setDisplayLostHandler(std::function<void()> handler) = 0;
 };
 
 }  // namespace platform

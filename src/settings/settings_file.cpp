@@ -89,11 +89,11 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
   ui::TSpinEdit* beeps = c_.events1spe;
   keys_ = {
       place(
-          "hh00ffx0", [window] { return window->Left(); }, [window](int v) { window->SetLeft(v); },
-          keptLeft_),
+          "hh00ffx0", [this, window] { return savingAt_ ? savingAt_->left : window->Left(); },
+          [window](int v) { window->SetLeft(v); }, keptLeft_),
       place(
-          "hh00ffx1", [window] { return window->Top(); }, [window](int v) { window->SetTop(v); },
-          keptTop_),
+          "hh00ffx1", [this, window] { return savingAt_ ? savingAt_->top : window->Top(); },
+          [window](int v) { window->SetTop(v); }, keptTop_),
       list("hh00ffx2", c_.timertimelist),
       // A language that is not in the list is saved as English, the language it shows.
       {kIntegers, "hh00ffx3", Kind::Integer,
@@ -163,8 +163,10 @@ void SettingsFile::ReadINI() {
   if (firstError) c_.window->Application().ShowException(ui::Exception(*firstError));
 }
 
-void SettingsFile::SaveInINI() {
+void SettingsFile::SaveInINI(std::optional<Place> place) {
+  savingAt_ = place;
   for (const Key& key : keys_) file_.writeString(key.section, key.name, SavedValue(key));
+  savingAt_.reset();
   file_.writeString(kRelease, "Horalix Configuration file", "0");
   file_.writeString(kRelease, "created by Horalix Configurator", "0");
   if (!file_.save()) throw ui::Exception(ui::Format("Unable to write to %s", {file_.fileName()}));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,14 @@ class SettingsFile {
   // the control as it is. A key whose change handler fails does not stop the keys after
   // it: the first such error is shown once the load is done.
   void ReadINI();
+  struct Place {
+    int left, top;
+  };
   // Writes every control, then the release section, as one replacement of the file. A file
   // that cannot be written raises "Unable to write to <path>". On a desktop that places the
-  // windows itself, the window's place is written as it was loaded.
-  void SaveInINI();
+  // windows itself, the window's place is written as it was loaded; elsewhere it is `place`
+  // where one is given (a window that can no longer be asked), else the window's own.
+  void SaveInINI(std::optional<Place> place = std::nullopt);
   // Sets the finish actions, the bar's options, the durations and the alarm back to their
   // defaults; the mode, the language, the alarm-set flag and the window's place stay.
   void optionsrestorebtnClick(ui::TObject* Sender);
@@ -91,6 +96,8 @@ class SettingsFile {
   bool placesWindow_;
   int keptLeft_;
   int keptTop_;
+  // The place the save in progress writes, where its caller gave one.
+  std::optional<Place> savingAt_;
 };
 
 }  // namespace settings

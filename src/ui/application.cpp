@@ -10,10 +10,19 @@ TApplication::TApplication(platform::Platform& ports, PeerFactory& peers)
       if (OnWallClockChanged) OnWallClockChanged(this);
     });
   });
+  platform_.loop.setDisplayLostHandler([this] {
+    if (terminated_ || !OnDisplayLost) return;
+    try {
+      OnDisplayLost(this);
+    } catch (...) {
+      // Nothing can be shown any more.
+    }
+  });
 }
 
 TApplication::~TApplication() {
   platform_.clock.setWallClockChangedHandler({});
+  platform_.loop.setDisplayLostHandler({});
   // Forms go in reverse order of creation, the main form last.
   while (!forms_.empty()) forms_.pop_back();
 }

@@ -73,6 +73,10 @@ class TApplication : public TObject {
   // The local time of day jumped: the clock was set, or daylight saving time began or ended.
   // Runs inside the event boundary.
   TNotifyEvent OnWallClockChanged;
+  // The display is gone and the program ends right after: the last chance to save. It runs
+  // outside the event boundary, as an error box could not be shown; an error ends the handler
+  // silently.
+  TNotifyEvent OnDisplayLost;
 
  private:
   TForm* AddForm(std::unique_ptr<TForm> form);

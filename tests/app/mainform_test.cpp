@@ -205,6 +205,50 @@ TEST_F(MainFormLayoutTest, CloseSavesThePlaceTheWindowHadBeforeTheCountdown) {
   }
 }
 
+// The display's server ends under the program (a crashed or ended X session): the settings
+// are saved as the close would save them, with the window's place where the user put it, and
+// no window is asked or touched, as none is left.
+TEST_F(MainFormLayoutTest, ALostDisplaySavesWhatTheCloseWouldWithNoWindowCall) {
+  struct Case {
+    const char* when;
+    bool countdown;
+    bool alarm;
+    bool writable;
+  } cases[] = {{"idle", false, false, true},
+               {"countdown running", true, false, true},
+               {"alarm set", false, true, true},
+               {"file not writable", false, false, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    sim.settings.bytes.reset();
+    sim.settings.writable = c.writable;
+    form->SetBounds(400, 300, form->Width(), form->Height());
+    if (c.countdown) StartStandard(0);
+    if (c.alarm) {
+      form->alarmhhedt->SetText("7");
+      form->alarmmmedt->SetText("30");
+      form->alarmamlist->SetItemIndex(1);
+      UserClick(form->alarmstartbtn);
+      ASSERT_TRUE(form->alarm1->Active());
+    }
+    const auto windowCalls = sim.windowCalls.size();
+    const auto boxes = sim.messageBoxes.size();
+    sim.loseDisplay();
+    EXPECT_EQ(sim.windowCalls.size(), windowCalls) << c.when;
+    EXPECT_EQ(sim.messageBoxes.size(), boxes) << c.when;
+    if (!c.writable) {
+      EXPECT_FALSE(sim.settings.bytes.has_value()) << c.when;
+      continue;
+    }
+    EXPECT_EQ(sim.settings.readInteger("$y567g", "hh00ffx0", -1), 400) << c.when;
+    EXPECT_EQ(sim.settings.readInteger("$y567g", "hh00ffx1", -1), 300) << c.when;
+    EXPECT_EQ(sim.settings.readInteger("$y568g", "hh01ffxx7", -1), c.alarm ? 1 : 0) << c.when;
+    ASSERT_FALSE(sim.autostart.calls.empty()) << c.when;
+    EXPECT_EQ(sim.autostart.calls.back(), c.alarm ? "enable " + sim.exePath : "disable")
+        << c.when;
+  }
+}
+
 TEST_F(MainFormLayoutTest, TheCountdownSpeaksTheChosenLanguage) {
   app->HandleEvent([this] { form->optionslnglist->UserSelect(1); });
   StartStandard(0);

@@ -79,7 +79,8 @@ start_session() {
   # ends (the setup wizard) would otherwise leave the new one knocking at a resetting server.
   Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset \
     3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  PIDS+=($!)
+  XVFB=$!
+  PIDS+=("$XVFB")
   wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
   wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer"

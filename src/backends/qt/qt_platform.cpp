@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <ctime>
 
 #include "backends/common/sound_theme.h"
@@ -107,8 +108,37 @@ platform::TimeFormats QtPlatform::timeFormats() {
   return LocaleTimeFormats();
 }
 
+namespace {
+
+// What runs when the display goes while the loop runs. Qt ends the process with exit() when
+// it finds the connection to the X server (or the Wayland compositor) broken, so the handler
+// runs among the process's exit handlers, with no window call possible.
+std::function<void()>& DisplayLostHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+bool gLoopRunning = false;
+
+void OnExitDuringTheLoop() {
+  // An exit while the loop runs is none of ours: the program ends its loop before it exits.
+  if (!gLoopRunning) return;
+  gLoopRunning = false;
+  if (DisplayLostHandler()) DisplayLostHandler()();
+}
+
+}  // namespace
+
 int QtPlatform::run() {
-  return QApplication::exec();
+  static const bool registered = std::atexit(OnExitDuringTheLoop) == 0;
+  (void)registered;
+  gLoopRunning = true;
+  const int status = QApplication::exec();
+  gLoopRunning = false;
+  return status;
+}
+
+void QtPlatform::setDisplayLostHandler(std::function<void()> handler) {
+  DisplayLostHandler() = std::move(handler);
 }
 
 void QtPlatform::quit() {

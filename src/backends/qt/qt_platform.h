@@ -56,6 +56,7 @@ class QtPlatform : public platform::Clock,
   // platform::EventLoop
   int run() override;
   void quit() override;
+  void setDisplayLostHandler(std::function<void()> handler) override;
   void runNested() override;
   void quitNested() override;
   void processMessages() override;

@@ -52,8 +52,9 @@ QuitRequests::QuitRequests(std::function<void()> onQuit)
   // The session ends after this request: the close sequence saves what it must now.
   sessionRequest_ = QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, notifier_.get(),
                                      [this](QSessionManager&) { onQuit_(); });
-  // Qt's loop ends for a reason of its own: the session manager's "Die", or the display's
-  // connection gone. A program that asked for the end itself has closed already.
+  // Qt's loop ends for a reason of its own, such as the session manager's "Die". A program that
+  // asked for the end itself has closed already. (A display whose connection broke ends the
+  // process without ending the loop: the event loop's display-lost handler covers that.)
   loopEnd_ = QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
                               [this] { onQuit_(); });
 }

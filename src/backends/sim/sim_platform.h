@@ -267,6 +267,14 @@ class SimPlatform : public platform::Clock,
   // Nothing is pending between the test's own steps; the round is recorded with the dial-up
   // calls it stands between.
   void processMessages() override { dialUp.calls.push_back("ProcessMessages"); }
+  void setDisplayLostHandler(std::function<void()> handler) override {
+    displayLost_ = std::move(handler);
+  }
+  // The display's server ends under the running program: the handler runs, as the real
+  // backend runs it on its way out.
+  void loseDisplay() {
+    if (displayLost_) displayLost_();
+  }
   // platform::Threads, without threads: a worker runs, on the calling thread, when the test
   // calls runWorkers() or when the user-interface thread waits for it; until then it is
   // started but not finished. So a test sees every state a worker passes through.
@@ -319,6 +327,7 @@ class SimPlatform : public platform::Clock,
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
 
  private:
+  std::function<void()> displayLost_;
   platform::Platform ports_;
   backends::TimerQueue queue_;
   std::int64_t now_ = 0;

@@ -18,6 +18,9 @@ class Win32EventLoop : public platform::EventLoop {
   void runNested() override;
   void quitNested() override;
   void processMessages() override;
+  // A Windows session's display never goes away under its programs: the end of the session
+  // comes as messages to the windows, which close them the usual way.
+  void setDisplayLostHandler(std::function<void()>) override {}
 
   // Hands one message to its window: a key that moves the focus in the active form moves it
   // the model's way, another dialog key goes through IsDialogMessageW, everything else is

@@ -152,8 +152,7 @@ struct SessionRequest {
 };
 
 void EndQtsLoop() {
-  // Qt's loop ending for a reason of its own (the display's connection gone) announces itself
-  // with this signal.
+  // Qt's loop ending for a reason of its own announces itself with this signal.
   QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
 }
 
