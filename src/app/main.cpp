@@ -282,6 +282,12 @@ void Tmainform::DisplayLost(ui::TObject*) {
 
 void Tmainform::FormCreate(ui::TObject*) {
   settingsFile->ReadINI();
+  // However far the start gets: a step that fails ends it, and what it could not use of the
+  // file stays in the file.
+  struct StartDone {
+    settings::SettingsFile& file;
+    ~StartDone() { file.KeepWhatTheStartCouldNotUse(); }
+  } startDone{*settingsFile};
   timer1->SetEnabled(false);
   timer2->SetEnabled(false);
   modes->ModeCheck();

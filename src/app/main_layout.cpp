@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/main_components.h"
+#include "settings/settings_file.h"
 #include "settings/system_texts.h"
 #include "ui/application.h"
 
@@ -91,6 +92,11 @@ void TwoDigits(ui::TEdit& edit) {
   edit.SetMaxLength(2);
 }
 
+// A field whose text the settings file keeps: it takes no more than the file gives back.
+void LongText(ui::TEdit& edit) {
+  edit.SetMaxLength(static_cast<int>(settings::kMaxTextLength));
+}
+
 void ReadOnly(ui::TEdit& edit) {
   edit.SetReadOnly(true);
 }
@@ -155,7 +161,10 @@ const std::vector<Row>& Inventory() {
       Control(&C::events1chk, "events1chk", "eventspage", {8, 0, 217, 17}, "[show message]",
               Checked),
       Control(&C::events1edt, "events1edt", "eventspage", {8, 16, 217, 21}, "",
-              [](ui::TEdit& e) { e.SetText("The time is over!"); }),
+              [](ui::TEdit& e) {
+                e.SetText("The time is over!");
+                LongText(e);
+              }),
       Control(&C::events1gbx, "events1gbx", "eventspage", {0, 56, 233, 86}, "[sound options]"),
       Control(&C::events1lbl, "events1lbl", "events1gbx", {160, 19, 56, 13}, "[seconds]"),
       Control(&C::events1rbt, "events1rbt", "events1gbx", {8, 19, 81, 17}, "[beep]", CheckedRadio),
@@ -166,12 +175,18 @@ const std::vector<Row>& Inventory() {
                 s.SetValue(3);
               }),
       Control(&C::events2edt, "events2edt", "events1gbx", {8, 56, 185, 21}, "",
-              [](ui::TEdit& e) { e.SetText(DefaultsOf(e).soundFile); }),
+              [](ui::TEdit& e) {
+                e.SetText(DefaultsOf(e).soundFile);
+                LongText(e);
+              }),
       Control(&C::events1btn, "events1btn", "events1gbx", {200, 55, 25, 22}, "..."),
       Control(&C::events2gbx, "events2gbx", "eventspage", {0, 144, 233, 93}, "[system events]"),
       Control(&C::events3chk, "events3chk", "events2gbx", {8, 16, 217, 17}, "[run app]"),
       Control(&C::events3edt, "events3edt", "events2gbx", {8, 32, 185, 21}, "",
-              [](ui::TEdit& e) { e.SetText(DefaultsOf(e).program); }),
+              [](ui::TEdit& e) {
+                e.SetText(DefaultsOf(e).program);
+                LongText(e);
+              }),
       Control(&C::events2btn, "events2btn", "events2gbx", {200, 31, 25, 22}, "..."),
       Control(&C::events4chk, "events4chk", "events2gbx", {8, 56, 217, 17}, "[break connect]"),
       Control(&C::events5chk, "events5chk", "events2gbx", {8, 72, 217, 17}, "[shutdown]"),

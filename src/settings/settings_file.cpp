@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/exception.h"
 #include "ui/sysutils.h"
+#include "ui/utf8.h"
 
 namespace settings {
 
@@ -24,6 +25,13 @@ constexpr int kDefaultBarTransparency = 0;
 constexpr const char* kDefaultMessage = "The time is over!";
 constexpr const char* kDefaultAlarmHour = "12";
 constexpr const char* kDefaultAlarmMinute = "00";
+
+// Cuts the text to its first `chars` characters; true when it was longer.
+bool CutToLength(std::string& text, std::size_t chars) {
+  if (text.size() <= chars || ui::Utf8Length(text) <= chars) return false;
+  text.resize(ui::Utf8Offset(text, chars));
+  return true;
+}
 
 }  // namespace
 
@@ -84,6 +92,10 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
                nullptr,
                nullptr};
   };
+  auto alarmKey = [](Key key) {
+    key.alarm = true;
+    return key;
+  };
   ui::TForm* window = c_.window;
   ui::TComboBox* languages = c_.optionslnglist;
   ui::TSpinEdit* beeps = c_.events1spe;
@@ -105,7 +117,7 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
        [languages](int v) { languages->SetItemIndex(v); }, nullptr, nullptr},
       track("hh00ffx4", c_.options1trk),
       track("hh00ffx5", c_.options2trk),
-      list("hh00ffx6", c_.alarmamlist),
+      alarmKey(list("hh00ffx6", c_.alarmamlist)),
       {kIntegers, "hh00ffx7", Kind::Integer, [beeps] { return beeps->Value(); },
        [beeps](int v) { beeps->SetValue(v); }, nullptr, nullptr},
       list("hh00ffx8", c_.timerlist),
@@ -124,13 +136,13 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
       check("hh01ffxx3", c_.options5chk),
       check("hh01ffxx4", c_.events1rbt),
       check("hh01ffxx5", c_.events2rbt),
-      check("hh01ffxx6", c_.alarm1chk),
-      check("hh01ffxx7", c_.alarmxchk),
+      alarmKey(check("hh01ffxx6", c_.alarm1chk)),
+      alarmKey(check("hh01ffxx7", c_.alarmxchk)),
       text(kTimeFields, "hh02ffx0", c_.timerhhedt),
       text(kTimeFields, "hh02ffx1", c_.timermmedt),
       text(kTimeFields, "hh02ffx2", c_.timerssedt),
-      text(kTimeFields, "hh02ffx3", c_.alarmhhedt),
-      text(kTimeFields, "hh02ffx4", c_.alarmmmedt),
+      alarmKey(text(kTimeFields, "hh02ffx3", c_.alarmhhedt)),
+      alarmKey(text(kTimeFields, "hh02ffx4", c_.alarmmmedt)),
       text(kStrings, "ff0x00dd", c_.events1edt),
       text(kStrings, "ff1x00dd", c_.events2edt),
       text(kStrings, "ff2x00dd", c_.events3edt),
@@ -139,9 +151,46 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
 
 void SettingsFile::LoadKey(const Key& key) {
   if (key.kind == Kind::Text) {
-    key.setText(file_.readString(key.section, key.name, key.text()));
+    std::string text = file_.readString(key.section, key.name, key.text());
+    const bool tooLong = CutToLength(text, kMaxTextLength);
+    key.setText(text);
+    if (tooLong) {
+      throw ui::Exception(ui::Format(
+          "A text in %s is longer than %d characters: only its first %d are kept",
+          {file_.fileName(), static_cast<long long>(kMaxTextLength),
+           static_cast<long long>(kMaxTextLength)}));
+    }
   } else {
     key.setNumber(file_.readInteger(key.section, key.name, key.number()));
+  }
+}
+
+std::optional<std::string> SettingsFile::FileText(const Key& key) {
+  // No value read from a file holds a line break.
+  const std::string missing = "\n";
+  std::string text = file_.readString(key.section, key.name, missing);
+  if (text == missing) return std::nullopt;
+  return text;
+}
+
+bool SettingsFile::StartUsed(const Key& key, const std::string& fileText) {
+  if (key.kind == Kind::Text) return key.text() == fileText;
+  // A text that is no number reads as each fallback in turn.
+  const int asZero = file_.readInteger(key.section, key.name, 0);
+  const int asOne = file_.readInteger(key.section, key.name, 1);
+  if (asZero != asOne) return false;
+  return key.kind == Kind::Boolean ? (asZero != 0) == (key.number() != 0) : asZero == key.number();
+}
+
+void SettingsFile::KeepWhatTheStartCouldNotUse() {
+  startValues_.clear();
+  alarmKept_ = false;
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    startValues_.push_back(SavedValue(keys_[i]));
+    if (keys_[i].alarm && i < fileTexts_.size() && fileTexts_[i] &&
+        !StartUsed(keys_[i], *fileTexts_[i])) {
+      alarmKept_ = true;
+    }
   }
 }
 
@@ -151,7 +200,9 @@ std::string SettingsFile::SavedValue(const Key& key) const {
 
 void SettingsFile::ReadINI() {
   std::optional<std::string> firstError;
+  fileTexts_.clear();
   for (const Key& key : keys_) {
+    fileTexts_.push_back(key.alarm ? FileText(key) : std::nullopt);
     try {
       LoadKey(key);
     } catch (const ui::EAbort&) {
@@ -165,7 +216,16 @@ void SettingsFile::ReadINI() {
 
 void SettingsFile::SaveInINI(std::optional<Place> place) {
   savingAt_ = place;
-  for (const Key& key : keys_) file_.writeString(key.section, key.name, SavedValue(key));
+  // A change the user made to any of the alarm's fields ends the keeping of them all: the
+  // fields go together into one alarm time.
+  for (std::size_t i = 0; alarmKept_ && i < keys_.size(); ++i) {
+    if (keys_[i].alarm && SavedValue(keys_[i]) != startValues_[i]) alarmKept_ = false;
+  }
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const Key& key = keys_[i];
+    const bool kept = alarmKept_ && key.alarm && i < fileTexts_.size() && fileTexts_[i];
+    file_.writeString(key.section, key.name, kept ? *fileTexts_[i] : SavedValue(key));
+  }
   savingAt_.reset();
   file_.writeString(kRelease, "Horalix Configuration file", "0");
   file_.writeString(kRelease, "created by Horalix Configurator", "0");

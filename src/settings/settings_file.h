@@ -15,6 +15,10 @@
 
 namespace settings {
 
+// The longest text a settings field keeps, in characters: far more than any message, path or
+// command line a user means, and short enough to show and save at once.
+inline constexpr std::size_t kMaxTextLength = 65536;
+
 class SettingsFile {
  public:
   struct Controls {
@@ -58,8 +62,14 @@ class SettingsFile {
   // Loads every key into its control through the control's own setter, so the control's
   // events run and its range applies; a missing key or a value that is no number leaves
   // the control as it is. A key whose change handler fails does not stop the keys after
-  // it: the first such error is shown once the load is done.
+  // it: the first such error is shown once the load is done. A text longer than
+  // kMaxTextLength characters is cut to that length, and the error box says so.
   void ReadINI();
+  // Called once the start-up is done. Where the start could not use the alarm's keys as the
+  // file gave them (a time that is none, an alarm that could not be set again), the file's
+  // own values are saved again, until the user changes one of the alarm's fields: an alarm
+  // the user set is not lost to a field the start did not understand.
+  void KeepWhatTheStartCouldNotUse();
   struct Place {
     int left, top;
   };
@@ -83,9 +93,15 @@ class SettingsFile {
     std::function<void(int)> setNumber;
     std::function<std::string()> text;
     std::function<void(const std::string&)> setText;
+    // One of the alarm's keys, which the file keeps while the start could not use them.
+    bool alarm = false;
   };
   void LoadKey(const Key& key);
   std::string SavedValue(const Key& key) const;
+  // The key's text as the file holds it; nothing where the file lacks it.
+  std::optional<std::string> FileText(const Key& key);
+  // Whether the control holds what the file's text for it says.
+  bool StartUsed(const Key& key, const std::string& fileText);
 
   Controls c_;
   platform::SettingsFile& file_;
@@ -98,6 +114,12 @@ class SettingsFile {
   int keptTop_;
   // The place the save in progress writes, where its caller gave one.
   std::optional<Place> savingAt_;
+  // By key: the alarm's keys as the file gave them (nothing for a key it lacked), and as
+  // the start left them.
+  std::vector<std::optional<std::string>> fileTexts_;
+  std::vector<std::string> startValues_;
+  // The start could not use the alarm's keys, and the user has not changed them since.
+  bool alarmKept_ = false;
 };
 
 }  // namespace settings

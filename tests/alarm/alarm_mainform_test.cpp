@@ -143,18 +143,51 @@ TEST_F(AlarmMainFormTest, AnAlarmWaitingAtCloseIsSetAgainAtTheNextStart) {
   EXPECT_EQ(sim.autostart.registered, std::nullopt);
 }
 
-// A start that fails at start-up leaves nothing set for the start after it.
-TEST_F(AlarmMainFormTest, AnAlarmThatCannotBeSetAgainAtStartUpIsNotKept) {
-  Start("[$y568g]\nhh01ffxx7=1\n[$y569g]\nhh02ffx3=0\nhh02ffx4=30\n");
-  ASSERT_EQ(sim.messageBoxes.size(), 1u);
-  EXPECT_EQ(sim.messageBoxes[0].text, "'0:30:00AM' is not a valid time.");
-  EXPECT_FALSE(form->alarmxchk->Checked());
-  EXPECT_TRUE(form->alarmstartbtn->Visible());
-  Close();
-  EXPECT_EQ(sim.autostart.calls, (std::vector<std::string>{"disable"}));
-  Start(sim.settings.bytes);
-  EXPECT_EQ(sim.messageBoxes.size(), 1u);
-  EXPECT_FALSE(form->alarm1->Active());
+// An alarm the start cannot set again (a field that is no number, a time that is none) is not
+// lost: the file keeps the alarm's keys as they were, so every start tells the user again,
+// until the user changes one of the alarm's fields.
+TEST_F(AlarmMainFormTest, AnAlarmThatCannotBeSetAgainAtStartUpStaysInTheFileUntilChanged) {
+  struct Case {
+    const char* hour;
+    const char* minute;
+    const char* error;
+  } cases[] = {
+      {"0", "30", "'0:30:00AM' is not a valid time."},
+      {"zz", "30", "'zz:30:00AM' is not a valid time."},
+      {"13", "61", "'::00AM' is not a valid time."},
+  };
+  auto key = [this](const char* section, const char* name) {
+    return sim.settings.readString(section, name, "(none)");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hour) + ":" + c.minute);
+    const std::string file = std::string("[$y567g]\nhh00ffx6=0\n[$y568g]\nhh01ffxx7=1\n") +
+                             "[$y569g]\nhh02ffx3=" + c.hour + "\nhh02ffx4=" + c.minute + "\n";
+    sim.messageBoxes.clear();
+    sim.autostart.calls.clear();
+    Start(file);
+    ASSERT_FALSE(sim.messageBoxes.empty());
+    EXPECT_EQ(sim.messageBoxes.back().text, c.error);
+    EXPECT_FALSE(form->alarmxchk->Checked());
+    EXPECT_TRUE(form->alarmstartbtn->Visible());
+    Close();
+    EXPECT_EQ(sim.autostart.calls, (std::vector<std::string>{"disable"}));
+    EXPECT_EQ(key("$y568g", "hh01ffxx7"), "1");
+    EXPECT_EQ(key("$y569g", "hh02ffx3"), c.hour);
+    EXPECT_EQ(key("$y569g", "hh02ffx4"), c.minute);
+    EXPECT_EQ(key("$y567g", "hh00ffx6"), "0");
+
+    // The next start tells the user again; a change of one field saves the fields as shown.
+    const std::size_t boxes = sim.messageBoxes.size();
+    Start(sim.settings.bytes);
+    EXPECT_GT(sim.messageBoxes.size(), boxes);
+    EXPECT_FALSE(form->alarm1->Active());
+    form->alarmmmedt->SetText("15");
+    Close();
+    EXPECT_EQ(key("$y568g", "hh01ffxx7"), "0");
+    EXPECT_EQ(key("$y569g", "hh02ffx3"), form->alarmhhedt->Text());
+    EXPECT_EQ(key("$y569g", "hh02ffx4"), "15");
+  }
 }
 
 }  // namespace

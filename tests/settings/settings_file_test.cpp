@@ -17,6 +17,7 @@
 #include "backends/sim/sim_platform.h"
 #include "ui/application.h"
 #include "ui/sysutils.h"
+#include "ui/utf8.h"
 
 namespace {
 
@@ -326,6 +327,32 @@ TEST_F(SettingsFileTest, AFailingKeyLetsTheLaterKeysLoadAndIsShownOnce) {
   ASSERT_EQ(sim.messageBoxes.size(), 1u);
   EXPECT_EQ(sim.messageBoxes[0].text, "'ab' is not a valid integer value.");
   EXPECT_NE(form->windownslbl->Caption(), "loading...");
+}
+
+// A text field keeps up to 65,536 characters, saved and read back whole; a longer text in the
+// file (10 MB froze the program while it was shown) is cut to that length where it is read,
+// on a character's boundary, and the error box says so once the start-up is done.
+TEST_F(SettingsFileTest, ATextKeepsUpToItsBoundAndALongerOneIsCutWithANote) {
+  const std::string fits = std::string(settings::kMaxTextLength - 1, 'x') + "\xD0\x96";
+  Start(std::nullopt);
+  form->events1edt->SetText(fits);
+  Restart();
+  EXPECT_EQ(form->events1edt->Text(), fits);
+  EXPECT_TRUE(sim.messageBoxes.empty());
+
+  const std::string tooLong =
+      std::string(settings::kMaxTextLength - 1, 'y') + "\xD0\x96\xD0\x96" + std::string(100000, 'z');
+  Start("[$Strings]\nff0x00dd=" + tooLong + "\nff2x00dd=/usr/bin/true\n");
+  EXPECT_EQ(form->events1edt->Text(), std::string(settings::kMaxTextLength - 1, 'y') + "\xD0\x96");
+  EXPECT_EQ(form->events3edt->Text(), "/usr/bin/true");
+  ASSERT_EQ(sim.messageBoxes.size(), 1u);
+  EXPECT_EQ(sim.messageBoxes[0].text,
+            "A text in /opt/horalix/divivar.ini is longer than 65536 characters: only its first "
+            "65536 are kept.");
+  // Typing stops at the bound too.
+  form->events1edt->SetSelStart(static_cast<int>(settings::kMaxTextLength));
+  form->events1edt->TypeKey(U'a');
+  EXPECT_EQ(ui::Utf8Length(form->events1edt->Text()), settings::kMaxTextLength);
 }
 
 TEST_F(SettingsFileTest, ALanguageOutsideTheListIsSavedAsEnglish) {
