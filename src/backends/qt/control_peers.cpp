@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <limits>
 
 #include "backends/qt/control_peer.h"
 #include "backends/qt/drop_down_box.h"
@@ -214,6 +215,9 @@ class EditPeer final : public ControlPeer {
     w->setFrame(false);
     // The text keeps clear of the line around it.
     w->setTextMargins(1, 1, 1, 1);
+    // The model decides how long a text may be: Qt's own limit of 32,767 would cut a longer
+    // one that the settings file gave, and the next edit would lose the rest.
+    w->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& t) { userEdited(t); });
   }
 

@@ -4,11 +4,19 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 #include <future>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -128,14 +136,63 @@ class FramedMessageBox final : public QMessageBox {
   Qt::WindowFlags frame_;
 };
 
+// A text the box would show taller than this share of the screen scrolls instead.
+constexpr double kMostOfTheScreen = 0.6;
+// The width the message box wraps its text to on a wide screen.
+constexpr int kWrapWidth = 500;
+// A text shorter than this, in characters and in lines, is never that tall.
+constexpr qsizetype kShortText = 1000;
+constexpr qsizetype kFewLines = 16;
+
+// The box's text, in the label's place, as a field that scrolls: a long message (a settings
+// file may give tens of thousands of characters) would make a box taller than the screen,
+// with its buttons out of reach. Nothing changes for a text that fits.
+void ScrollLongText(QMessageBox& box, const QString& text) {
+  if (text.size() < kShortText && text.count(u'\n') < kFewLines) return;
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  const int at = grid && label ? grid->indexOf(label) : -1;
+  if (at < 0) return;
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen->availableGeometry();
+  const int wrapWidth = std::min(available.width() / 2, kWrapWidth);
+  const int most = static_cast<int>(available.height() * kMostOfTheScreen);
+  const QFontMetrics metrics(label->font());
+  const QRect needed = metrics.boundingRect(QRect(0, 0, wrapWidth, std::numeric_limits<int>::max() / 2),
+                                            Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+  if (needed.height() <= most) return;
+
+  auto* field = new QPlainTextEdit(&box);
+  field->setObjectName(QStringLiteral("message_text"));
+  field->setPlainText(text);
+  field->setReadOnly(true);
+  field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  field->setFrameShape(QFrame::NoFrame);
+  field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The text on the box's own background, as the label showed it.
+  field->viewport()->setAutoFillBackground(false);
+  field->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+  field->setFixedSize(wrapWidth + field->verticalScrollBar()->sizeHint().width(), most);
+  field->setFocusPolicy(Qt::NoFocus);
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(at, &row, &column, &rows, &columns);
+  label->clear();
+  label->hide();
+  grid->addWidget(field, row, column, rows, columns);
+  field->setAccessibleName(box.windowTitle());
+}
+
 std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
                                      const std::string& caption, unsigned flags) {
   auto box = std::make_unique<FramedMessageBox>(parent, flags);
   box->setIcon(IconOf(flags));
   box->setWindowTitle(QString::fromStdString(caption));
-  box->setText(QString::fromStdString(text));
+  const QString shown = QString::fromStdString(text);
+  box->setText(shown);
   box->setTextFormat(Qt::PlainText);
   AddButtons(*box, flags);
+  ScrollLongText(*box, shown);
   return box;
 }
 

@@ -185,6 +185,14 @@ TEST_F(PeersTest, WidgetsShowTheModel) {
   EXPECT_TRUE(Widget(form->onPage2)->isVisible());
 }
 
+// Qt's line edit holds 32,767 characters unless told otherwise; the model's text is shown
+// whole however long, so an edit in the widget does not lose the rest of it.
+TEST_F(PeersTest, AnEditShowsALongTextWhole) {
+  const std::string text(40000, 'w');
+  form->edit->SetText(text);
+  EXPECT_EQ(Widget<QLineEdit>(form->edit)->text().size(), 40000);
+}
+
 TEST_F(PeersTest, PlacesAreRelativeToTheParentAndFollowTheModel) {
   QWidget* window = qtbackend::WidgetOf(*form);
   EXPECT_EQ(window->size(), QSize(300, 200));

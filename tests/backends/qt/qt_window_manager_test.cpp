@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
 #include <chrono>
 #include <thread>
@@ -94,6 +96,43 @@ TEST_F(WindowManagerTest, MessageBoxFlagsGiveIconButtonsAndClassicResults) {
     EXPECT_EQ(buttons, c.buttons) << std::hex << c.flags;
     EXPECT_EQ(title, "caption");
     EXPECT_EQ(result, c.result) << std::hex << c.flags;
+  }
+}
+
+// A message a settings file gave at its full 65,536 characters (100 KB made a box 17,138
+// pixels tall with its button off the screen) scrolls in a box that fits the screen; a short
+// one is the box's own label as always.
+TEST_F(WindowManagerTest, ALongMessageScrollsInABoxThatFitsTheScreen) {
+  std::string longText;
+  while (longText.size() < 65536) longText += "The time is over! Время вышло! ";
+  const std::string manyLines(200, '\n');
+  struct Case {
+    const char* name;
+    std::string text;
+    bool scrolls;
+  } cases[] = {{"short", "The time is over!", false},
+               {"long", longText, true},
+               {"many lines", "a" + manyLines + "b", true}};
+  for (const Case& c : cases) {
+    QRect box, okButton, screen;
+    QString shown;
+    bool hasField = false;
+    AnswerNextBox(QMessageBox::Ok, [&](QMessageBox& b) {
+      b.adjustSize();
+      box = b.frameGeometry();
+      QAbstractButton* ok = b.button(QMessageBox::Ok);
+      okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+      screen = b.screen()->availableGeometry();
+      auto* field = b.findChild<QPlainTextEdit*>();
+      hasField = field && field->isVisible();
+      shown = field ? field->toPlainText() : b.text();
+    });
+    platform.ports().dialogs.messageBox(0, c.text, "Horalix MESSAGE",
+                                        platform::kMbOk | platform::kMbIconInformation);
+    EXPECT_EQ(hasField, c.scrolls) << c.name;
+    EXPECT_EQ(shown.toStdString(), c.text) << c.name;
+    EXPECT_LE(box.height(), screen.height()) << c.name;
+    EXPECT_TRUE(screen.contains(okButton)) << c.name << ": the button lies off the screen";
   }
 }
 
