@@ -32,9 +32,10 @@ class FileSettings : public IniSettings {
 
  protected:
   std::optional<std::string> loadFile() override;
-  // Writes a temporary file beside the target, flushes it to the disk and renames it over the
-  // target, so that a crash at any moment leaves either the old or the new file whole. A
-  // symbolic link stays a link to the file that is replaced; a read-only file is not replaced.
+  // Writes the bytes to a temporary file in the target's folder (an unnamed one where the file
+  // system has them), flushes it to the disk and renames it over the target, so that a crash
+  // at any moment leaves either the old or the new file whole. A symbolic link stays a link to
+  // the file that is replaced; a file we may not write is not replaced.
   bool storeFile(const std::string& bytes) override;
   // The file's device, inode, size and modification time to the nanosecond: a save by rename
   // makes a new inode, an editor's write in place a new time or size.

@@ -315,7 +315,8 @@ void IniDocument::set(const std::string& section, const std::string& key,
     // from the next section keeps doing so.
     std::size_t at = span->end;
     while (at > span->header + 1 && Trim(lines_[at - 1].text).empty()) --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {std::move(line), std::string()});
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  {std::move(line), std::string()});
     names_.insert(names_.begin() + static_cast<std::ptrdiff_t>(at), name);
     if (name.kind == LineName::kSection) {
       indexLines();

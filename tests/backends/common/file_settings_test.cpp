@@ -69,8 +69,8 @@ int ExitStatusOfUnprivilegedChild(Body body) {
   const pid_t child = fork();
   if (child == 0) {
     constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
-                           setuid(kNobody) != 0)) {
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
       _exit(100);
     }
     _exit(body());
@@ -343,8 +343,10 @@ TEST_F(FileSettingsTest, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
        {{"divivar.ini", "links/middle.ini"}, {"links/middle.ini", "@/data/real.ini"}},
        "data/real.ini",
        true},
-      {"a dangling link into a folder that exists", {{"divivar.ini", "data/new.ini"}},
-       "data/new.ini", false},
+      {"a dangling link into a folder that exists",
+       {{"divivar.ini", "data/new.ini"}},
+       "data/new.ini",
+       false},
       {"a dangling link into a missing folder", {{"divivar.ini", "missing/new.ini"}}, "", false},
       {"a loop of links", {{"divivar.ini", "loop.ini"}, {"loop.ini", "divivar.ini"}}, "", false},
   };
@@ -368,8 +370,7 @@ TEST_F(FileSettingsTest, ASaveThroughASymbolicLinkReplacesTheFileItLeadsTo) {
 
     for (const auto& [name, target] : c.links) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
     if (!c.target.empty()) {
-      EXPECT_EQ(ReadFile(dir / c.target),
-                c.targetExists ? "; mine\n[s]\nk=new\n" : "[s]\nk=new\n");
+      EXPECT_EQ(ReadFile(dir / c.target), c.targetExists ? "; mine\n[s]\nk=new\n" : "[s]\nk=new\n");
       EXPECT_EQ(file.readString("s", "k", ""), "new");
       if (!c.targetExists) expectedEntries.push_back(c.target);
     }
@@ -434,8 +435,7 @@ TEST_F(FileSettingsTest, ASaveThroughANamedTemporaryFileReplacesTheFile) {
   const fs::path path = dir / "divivar.ini";
   WriteFile(path, "old");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_TRUE(
-      backends::ReplaceFileAtomically(path, "new", 0644, backends::SaveTemporary::kNamed));
+  ASSERT_TRUE(backends::ReplaceFileAtomically(path, "new", 0644, backends::SaveTemporary::kNamed));
   EXPECT_EQ(ReadFile(path), "new");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"divivar.ini"});
