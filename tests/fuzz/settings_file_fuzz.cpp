@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string bytes = doc.bytes();
-  Check(backends::IsValidUtf8(bytes), "the saved file is UTF-8");
+  // Lines that are not UTF-8 keep their bytes; the program's own are UTF-8.
+  Check(backends::IsValidUtf8(bytes) || !backends::IsValidUtf8(input),
+        "a file that was UTF-8 is saved as UTF-8");
   const IniDocument reread(bytes);
   Check(ReadAll(reread) == written, "the saved file reads as the document it was saved from");
   Check(reread.bytes() == bytes, "a saved file saves unchanged");

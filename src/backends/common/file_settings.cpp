@@ -86,17 +86,24 @@ SettingsLocation LocateSettingsFile(const std::string& executableDir) {
 }
 
 std::optional<std::string> FileSettings::loadFile() {
-  const std::string& path = saved_ ? location_.savePath : location_.readPath;
   int error = 0;
-  return ReadWholeFile(path, error);
+  return ReadWholeFile(currentPath(), error);
 }
 
 bool FileSettings::storeFile(const std::string& bytes) {
-  const fs::path target(location_.savePath);
-  if (!ReplaceFileAtomically(target.string(), bytes)) return false;
-  RemoveAbandonedSaves(target);
+  if (!ReplaceFileAtomically(location_.savePath, bytes)) return false;
+  // The temporary files lie beside the file the links lead to.
+  RemoveAbandonedSaves(fs::path(ResolveLinkChain(location_.savePath).value_or(location_.savePath)));
   saved_ = true;
   return true;
+}
+
+std::optional<std::string> FileSettings::fileVersion() {
+  struct stat info {};
+  if (stat(currentPath().c_str(), &info) != 0) return "missing " + currentPath();
+  return currentPath() + " " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) +
+         " " + std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec);
 }
 
 }  // namespace backends

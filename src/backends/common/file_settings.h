@@ -25,18 +25,27 @@ SettingsLocation LocateSettingsFile(const std::string& executableDir, bool execu
 // The same with the environment of this process.
 SettingsLocation LocateSettingsFile(const std::string& executableDir);
 
-class FileSettings final : public IniSettings {
+class FileSettings : public IniSettings {
  public:
   explicit FileSettings(SettingsLocation location) : location_(std::move(location)) {}
   std::string fileName() override { return location_.savePath; }
 
  protected:
   std::optional<std::string> loadFile() override;
-  // Writes a temporary file beside the target, flushes it to the disk and renames it over the
-  // target, so that a crash at any moment leaves either the old or the new file whole.
+  // Writes the bytes to a temporary file in the target's folder (an unnamed one where the file
+  // system has them), flushes it to the disk and renames it over the target, so that a crash
+  // at any moment leaves either the old or the new file whole. A symbolic link stays a link to
+  // the file that is replaced; a file we may not write is not replaced.
   bool storeFile(const std::string& bytes) override;
+  // The file's device, inode, size and modification time to the nanosecond: a save by rename
+  // makes a new inode, an editor's write in place a new time or size.
+  std::optional<std::string> fileVersion() override;
 
  private:
+  const std::string& currentPath() const {
+    return saved_ ? location_.savePath : location_.readPath;
+  }
+
   SettingsLocation location_;
   bool saved_ = false;
 };

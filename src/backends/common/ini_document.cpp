@@ -144,7 +144,7 @@ constexpr std::array<char16_t, 64> kWindows1251High = {
 
 }  // namespace
 
-bool IsValidUtf8(const std::string& bytes) {
+bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto b = static_cast<unsigned char>(bytes[i]);
@@ -175,7 +175,7 @@ bool IsValidUtf8(const std::string& bytes) {
   return true;
 }
 
-std::string Windows1251ToUtf8(const std::string& text) {
+std::string Windows1251ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
   for (char ch : text) {
@@ -192,28 +192,41 @@ std::string Windows1251ToUtf8(const std::string& text) {
 }
 
 IniDocument::IniDocument(const std::string& raw) {
-  const bool utf8 = IsValidUtf8(raw);
-  const std::string converted = utf8 ? std::string() : Windows1251ToUtf8(raw);
-  std::string_view text = utf8 ? std::string_view(raw) : std::string_view(converted);
+  std::string_view text(raw);
   // Every byte-order mark at the start: an editor may add one before the one a file has.
   while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::size_t start = 0;
   bool firstEnd = true;
   while (start < text.size()) {
-    std::size_t nl = text.find('\n', start);
-    const bool last = nl == std::string_view::npos;
-    if (last) nl = text.size();
-    std::string_view line = text.substr(start, nl - start);
-    const bool crlf = !line.empty() && line.back() == '\r';
-    // Carriage returns before the line feed belong to the line end, however many an editor
-    // left: a value keeps none, so that a saved file reads as the file it was saved from.
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!last && firstEnd) {
-      lineEnd_ = crlf ? "\r\n" : "\n";
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    std::string_view lineEnd;
+    if (end < text.size()) {
+      // Carriage returns before a line feed are one line end, however many an editor left:
+      // a value keeps none, so that a saved file reads as the file it was saved from. A
+      // carriage return followed by anything else ends a line of its own.
+      std::size_t after = end;
+      while (after < text.size() && text[after] == '\r') ++after;
+      if (after < text.size() && text[after] == '\n') {
+        lineEnd = text[end] == '\r' ? "\r\n" : "\n";
+        start = after + 1;
+      } else {
+        lineEnd = "\r";
+        start = end + 1;
+      }
+    } else {
+      start = end;
+    }
+    if (!lineEnd.empty() && firstEnd) {
+      lineEnd_ = lineEnd;
       firstEnd = false;
     }
-    lines_.emplace_back(line);
-    start = nl + 1;
+    if (IsValidUtf8(line)) {
+      lines_.push_back({std::string(line), std::string()});
+    } else {
+      lines_.push_back({Windows1251ToUtf8(line), std::string(line)});
+    }
   }
   indexLines();
 }
@@ -235,7 +248,7 @@ void IniDocument::indexLines() {
   names_.clear();
   headers_.clear();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    names_.push_back(nameOf(lines_[i]));
+    names_.push_back(nameOf(lines_[i].text));
     if (names_.back().kind == LineName::kSection) headers_.push_back(i);
   }
 }
@@ -243,7 +256,7 @@ void IniDocument::indexLines() {
 bool IniDocument::lineNamed(std::size_t line, const std::string& name, std::uint32_t hash) const {
   const LineName& n = names_[line];
   return n.size == name.size() && n.hash == hash &&
-         SameName(std::string_view(lines_[line]).substr(n.begin, n.size), name);
+         SameName(std::string_view(lines_[line].text).substr(n.begin, n.size), name);
 }
 
 std::optional<IniDocument::SectionSpan> IniDocument::findSection(const std::string& section) const {
@@ -271,7 +284,7 @@ std::optional<std::string> IniDocument::get(const std::string& section,
   if (!span) return std::nullopt;
   const auto line = findKey(*span, key);
   if (!line) return std::nullopt;
-  const std::string_view text = lines_[*line];
+  const std::string_view text = lines_[*line].text;
   return std::string(DecodeValue(text.substr(text.find('=') + 1)));
 }
 
@@ -290,19 +303,20 @@ void IniDocument::set(const std::string& section, const std::string& key,
   const LineName name = nameOf(line);
   const auto span = findSection(section);
   if (!span) {
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(std::move(line));
+    lines_.push_back({"[" + section + "]", std::string()});
+    lines_.push_back({std::move(line), std::string()});
     indexLines();
   } else if (const auto existing = findKey(*span, key)) {
-    lines_[*existing] = std::move(line);
+    lines_[*existing] = {std::move(line), std::string()};
     names_[*existing] = name;
     if (name.kind == LineName::kSection) indexLines();
   } else {
     // After the section's last line that is not blank, so that a blank line that parts it
     // from the next section keeps doing so.
     std::size_t at = span->end;
-    while (at > span->header + 1 && Trim(lines_[at - 1]).empty()) --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    while (at > span->header + 1 && Trim(lines_[at - 1].text).empty()) --at;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  {std::move(line), std::string()});
     names_.insert(names_.begin() + static_cast<std::ptrdiff_t>(at), name);
     if (name.kind == LineName::kSection) {
       indexLines();
@@ -314,10 +328,10 @@ void IniDocument::set(const std::string& section, const std::string& key,
 
 std::string IniDocument::bytes() const {
   std::size_t size = 0;
-  for (const std::string& line : lines_) size += line.size() + lineEnd_.size();
+  for (const Line& line : lines_) size += line.bytes().size() + lineEnd_.size();
   std::string out;
   out.reserve(size);
-  for (const std::string& line : lines_) out.append(line).append(lineEnd_);
+  for (const Line& line : lines_) out.append(line.bytes()).append(lineEnd_);
   return out;
 }
 

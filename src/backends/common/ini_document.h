@@ -14,8 +14,10 @@ namespace backends {
 class IniDocument {
  public:
   IniDocument() = default;
-  // The bytes of a file. Text that is not valid UTF-8 was written by a Windows system in its
-  // Cyrillic code page and is read as Windows-1251.
+  // The bytes of a file. A line ends at CR LF, at LF or at a CR on its own. A line that is
+  // valid UTF-8 is read as UTF-8; any other line was written by a Windows system in its
+  // Cyrillic code page and is read as Windows-1251, so that one such line leaves the others
+  // as they are.
   explicit IniDocument(const std::string& bytes);
 
   // The key's value with blanks trimmed and one pair of enclosing quotes removed; nothing
@@ -28,7 +30,9 @@ class IniDocument {
   // the key at the end of the file. The value is written so that get() gives it back exactly.
   void set(const std::string& section, const std::string& key, const std::string& value);
 
-  // The file as UTF-8, with the line ends it was read with (LF for a new file).
+  // The file with the line ends it was read with (LF for a new file). Lines that set() wrote
+  // are UTF-8; every other line keeps the bytes it was read with, a Windows-1251 line too, so
+  // that a save changes only what the program changed.
   std::string bytes() const;
 
  private:
@@ -52,7 +56,12 @@ class IniDocument {
   static LineName nameOf(std::string_view line);
   bool lineNamed(std::size_t line, const std::string& name, std::uint32_t hash) const;
 
-  std::vector<std::string> lines_;
+  struct Line {
+    std::string text;      // UTF-8
+    std::string original;  // the bytes read, for a line that was not UTF-8; else empty
+    const std::string& bytes() const { return original.empty() ? text : original; }
+  };
+  std::vector<Line> lines_;
   // Kept beside the lines so that a lookup compares names without trimming a line again, and
   // finds a section among the header lines alone.
   std::vector<LineName> names_;
@@ -70,8 +79,8 @@ std::string IniValueText(std::string value);
 std::optional<int> ParseIniInteger(const std::string& text);
 
 // The text converted from Windows-1251 to UTF-8.
-std::string Windows1251ToUtf8(const std::string& text);
+std::string Windows1251ToUtf8(std::string_view text);
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(const std::string& bytes);
+bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace backends

@@ -3,10 +3,16 @@
 
 namespace backends {
 
-IniDocument IniSettings::current() {
+const IniDocument& IniSettings::current() {
   if (pending_) return *pending_;
+  // The version is taken before the bytes: a change while they are read then shows at the
+  // next read as a version that differs.
+  std::optional<std::string> version = fileVersion();
+  if (loaded_ && version && version == loadedVersion_) return *loaded_;
   const auto bytes = loadFile();
-  return bytes ? IniDocument(*bytes) : IniDocument();
+  loaded_ = bytes ? IniDocument(*bytes) : IniDocument();
+  loadedVersion_ = std::move(version);
+  return *loaded_;
 }
 
 std::string IniSettings::readString(const std::string& section, const std::string& key,
@@ -25,9 +31,10 @@ void IniSettings::writeString(const std::string& section, const std::string& key
 }
 
 bool IniSettings::save() {
-  const std::string bytes = current().bytes();
-  if (!storeFile(bytes)) return false;
+  if (!storeFile(current().bytes())) return false;
   pending_.reset();
+  // The saved file may be another one than the file read, and its version is known only now.
+  loaded_.reset();
   return true;
 }
 

@@ -11,7 +11,8 @@
 namespace backends {
 
 // Reads see the file as it is now; writes gather in an edit of the file as it was at the
-// first write, and save() stores that edit whole.
+// first write, and save() stores that edit whole. The file is parsed once and again only when
+// its version changes, so that the start's many reads of a large file read it once.
 class IniSettings : public platform::SettingsFile {
  public:
   std::string readString(const std::string& section, const std::string& key,
@@ -26,11 +27,17 @@ class IniSettings : public platform::SettingsFile {
   virtual std::optional<std::string> loadFile() = 0;
   // Replaces the file by these bytes; false when it cannot.
   virtual bool storeFile(const std::string& bytes) = 0;
+  // A text that differs whenever the file's bytes may have changed (a missing file has one
+  // too); nothing where it cannot be told, and then every read loads the file again.
+  virtual std::optional<std::string> fileVersion() { return std::nullopt; }
 
  private:
-  IniDocument current();
+  const IniDocument& current();
 
   std::optional<IniDocument> pending_;
+  // The file as last loaded, and its version then.
+  std::optional<IniDocument> loaded_;
+  std::optional<std::string> loadedVersion_;
 };
 
 }  // namespace backends

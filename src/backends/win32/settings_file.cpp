@@ -226,6 +226,12 @@ bool Win32SettingsFile::replay(const std::string& path) const {
 
 bool Win32SettingsFile::save() {
   const std::wstring target = ToWide(location_.savePath);
+  // A move replaces a read-only file on some systems as readily as any other: the file's own
+  // attribute decides instead, as it does for a write into it.
+  if (const DWORD attributes = GetFileAttributesW(target.c_str());
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return false;
+  }
   const std::wstring folder = FolderOf(target);
   CreateDirectoryW(folder.c_str(), nullptr);
   wchar_t temporary[MAX_PATH] = {};

@@ -96,8 +96,23 @@ TEST(IniDocumentTest, CarriageReturnsBeforeALineEndAreNoPartOfTheValue) {
   IniDocument doc("[s]\nk=12\r\r\nj=x\r\r");
   EXPECT_EQ(doc.getInteger("s", "k"), 12);
   EXPECT_EQ(doc.get("s", "j"), "x");
-  EXPECT_EQ(doc.bytes(), "[s]\nk=12\nj=x\n");
+  // The carriage returns at the end are line ends of their own, the last one of a blank line.
+  EXPECT_EQ(doc.bytes(), "[s]\nk=12\nj=x\n\n");
   EXPECT_EQ(IniDocument(doc.bytes()).bytes(), doc.bytes());
+}
+
+// A file from a system whose lines end in CR alone reads as well as one with LF or CR LF, and
+// a save keeps its line ends.
+TEST(IniDocumentTest, LinesEndAtCrLfAtLfOrAtALoneCr) {
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    IniDocument doc("; note" + end + "[s]" + end + "a=1" + end + end + "[t]" + end + "b=two");
+    EXPECT_EQ(doc.getInteger("s", "a"), 1);
+    EXPECT_EQ(doc.get("t", "b"), "two");
+    doc.set("s", "c", "3");
+    EXPECT_EQ(doc.bytes(), "; note" + end + "[s]" + end + "a=1" + end + "c=3" + end + end + "[t]" +
+                               end + "b=two" + end);
+  }
 }
 
 TEST(IniDocumentTest, ByteOrderMarksAtTheStartAreNoPartOfTheFirstLine) {
@@ -108,10 +123,20 @@ TEST(IniDocumentTest, ByteOrderMarksAtTheStartAreNoPartOfTheFirstLine) {
   }
 }
 
-TEST(IniDocumentTest, AFileThatIsNotUtf8IsReadAsWindows1251) {
-  const IniDocument doc("[s]\nk=\xC2\xF0\xE5\xEC\xFF \xA8\xB8 \xB9\n");
+// A line that is not UTF-8 was written in the Windows Cyrillic code page; it stays as it was
+// in the file until the program writes its key, and the other lines stay UTF-8.
+TEST(IniDocumentTest, ALineThatIsNotUtf8IsReadAsWindows1251AndKeepsItsBytes) {
+  const std::string windows1251 = "k=\xC2\xF0\xE5\xEC\xFF \xA8\xB8 \xB9";
+  IniDocument doc("[s]\n" + windows1251 + "\nu=Время вышло\n[other]\nx=\xFF\n");
   EXPECT_EQ(doc.get("s", "k"), "Время Ёё №");
-  EXPECT_EQ(doc.bytes(), "[s]\nk=Время Ёё №\n");
+  EXPECT_EQ(doc.get("s", "u"), "Время вышло");
+  EXPECT_EQ(doc.get("other", "x"), "я");
+
+  doc.set("s", "u", "Время вышло!");
+  EXPECT_EQ(doc.bytes(), "[s]\n" + windows1251 + "\nu=Время вышло!\n[other]\nx=\xFF\n");
+  doc.set("s", "k", "Ёё");
+  EXPECT_EQ(doc.bytes(), "[s]\nk=Ёё\nu=Время вышло!\n[other]\nx=\xFF\n");
+  EXPECT_EQ(IniDocument(doc.bytes()).get("s", "u"), "Время вышло!");
   EXPECT_EQ(IniDocument("[s]\nk=Время\n").get("s", "k"), "Время");
 }
 

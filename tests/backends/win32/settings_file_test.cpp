@@ -171,6 +171,26 @@ TEST(Win32SettingsFileTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
       Win32SettingsFile(SettingsLocation{file, folder.path("no\\such\\folder.ini")}).save());
 }
 
+// A file the user made read-only is kept as it is, and the save says it failed.
+TEST(Win32SettingsFileTest, AReadOnlyFileIsKeptAndTheSaveFailsWithoutATemporaryFile) {
+  ScratchFolder folder;
+  const std::string file = folder.path(kSettingsFileName);
+  ScratchFolder::Write(file, "[A]\r\nk=v\r\n");
+  ASSERT_TRUE(SetFileAttributesW(ToWide(file).c_str(), FILE_ATTRIBUTE_READONLY));
+  Win32SettingsFile settings(SettingsLocation{file, file});
+  settings.writeString("A", "k", "changed");
+
+  EXPECT_FALSE(settings.save());
+  EXPECT_EQ(ScratchFolder::Read(file), "[A]\r\nk=v\r\n");
+  EXPECT_NE(GetFileAttributesW(ToWide(file).c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(ToWide(folder.path())))) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+}
+
 TEST(Win32SettingsFileTest, TheFirstSaveElsewhereKeepsTheKeysOfTheFileItWasReadFrom) {
   ScratchFolder folder;
   const std::string beside = folder.path(kSettingsFileName);
