@@ -167,8 +167,13 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, mo
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
   // A rename would replace a read-only file as readily as any other: the file's own
-  // permission decides instead, as it would for a write into it.
-  if (exists && access(target.c_str(), W_OK) != 0) return false;
+  // permission decides instead, as it would for a write into it. A file that nobody may write
+  // was made read-only on purpose, and stays so for a program run with the privilege to
+  // write it anyway.
+  constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  if (exists && (access(target.c_str(), W_OK) != 0 || (old.st_mode & kAnyWrite) == 0)) {
+    return false;
+  }
   const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode;
   if (temporary == SaveTemporary::kUnnamedWhereSupported) {
     const Outcome outcome = ReplaceThroughUnnamed(target, mode, bytes);

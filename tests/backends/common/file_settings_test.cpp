@@ -402,6 +402,13 @@ TEST_F(FileSettingsTest, ASaveKeepsAFileWeMayNotWriteAndReportsIt) {
     EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(mode));
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"divivar.ini"});
   }
+  // A file nobody may write is kept from this process too, whatever its privileges.
+  WriteFile(path, "[s]\nk=old\n");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  backends::FileSettings file({path.string(), path.string()});
+  file.writeString("s", "k", "new");
+  EXPECT_FALSE(file.save());
+  EXPECT_EQ(ReadFile(path), "[s]\nk=old\n");
 }
 
 // The new bytes are written where a crash leaves nothing to clean up: a process killed while
