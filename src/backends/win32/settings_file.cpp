@@ -89,9 +89,16 @@ bool WriteBytes(const std::wstring& path, const std::string& bytes) {
 
 constexpr char kUtf16Mark[] = "\xFF\xFE";
 
+// Every read asks this: only the mark is read, not the whole file.
 bool IsUtf16File(const std::wstring& path) {
-  const auto bytes = ReadBytes(path);
-  return bytes && bytes->rfind(kUtf16Mark, 0) == 0;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  char mark[2] = {};
+  DWORD got = 0;
+  const bool read = ReadFile(file, mark, sizeof mark, &got, nullptr) && got == sizeof mark;
+  CloseHandle(file);
+  return read && mark[0] == kUtf16Mark[0] && mark[1] == kUtf16Mark[1];
 }
 
 // Rewrites the ANSI file as UTF-16 with its byte-order mark, the one form in which the
@@ -242,6 +249,9 @@ bool Win32SettingsFile::save() {
   };
   const std::string& base = currentPath();
   if (FileExists(base) && !CopyFileW(ToWide(base).c_str(), temporary, FALSE)) return fail();
+  // The copy takes the attributes of the file it copies: a read-only file read from beside
+  // the program would make the new file read-only too, and no write would reach it.
+  SetFileAttributesW(temporary, FILE_ATTRIBUTE_NORMAL);
   const bool needsUnicode = std::any_of(pending_.begin(), pending_.end(), [](const Write& w) {
     return !AllAnsi({&w.section, &w.key, &w.value});
   });
