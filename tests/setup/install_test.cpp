@@ -121,7 +121,7 @@ TEST_F(InstallTest, TheNoteNamesTheProgramsFileNameOnThisSystem) {
 
 TEST_F(InstallTest, AnEarlierInstallationGivesItsDirectoryAndVersion) {
   sim.shell.addDirectory("/opt/Horalix");
-  sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.11", {}};
+  sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.11", std::nullopt};
   Open();
   EXPECT_EQ(form->verlabel->Caption(), "Previous installed version is 2.11");
   EXPECT_EQ(form->pathedit->Text(), "/opt/Horalix/");
