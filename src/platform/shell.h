@@ -29,6 +29,9 @@ struct InstallRecord {
   std::string path;
   std::string product;
   std::string version;
+  // The names of the files that the installation put into the program directory, without a
+  // folder part; nothing for a record of a version that kept no such list.
+  std::optional<std::vector<std::string>> files;
 };
 
 enum class EntryKind {
@@ -62,8 +65,10 @@ class Shell {
   // The record of an earlier installation, a value that is missing read as empty; or what
   // went wrong. Reading may create the empty record's place (the registry key).
   virtual std::optional<std::string> readInstallRecord(InstallRecord& record) = 0;
-  // Records the installation, its values in the order path, product, version; nothing, or
-  // what went wrong.
+  // Records the installation, its values in the order path, product, version, then the list
+  // of files as a value of its own that earlier versions pass over; nothing, or what went
+  // wrong. A value that the record cannot hold as it is (a line break in a text file) is
+  // refused, not changed.
   virtual std::optional<std::string> writeInstallRecord(const InstallRecord& record) = 0;
   // The program directory a new installation proposes, ending with a separator.
   virtual std::string defaultProgramDir() = 0;
@@ -72,6 +77,11 @@ class Shell {
   virtual std::optional<std::string> browseForFolder(WindowHandle owner,
                                                      const std::string& title) = 0;
 
+  // Whether the path names the same place from any working folder: "/..." on POSIX, a drive's
+  // "X:\..." or a share's "\\server\share\..." on Windows.
+  virtual bool isAbsolutePath(const std::string& path) = 0;
+  // Whether a directory, or a link to one, is at the path.
+  virtual bool isDirectory(const std::string& path) = 0;
   // Whether clearing the directory could not take away a whole file system or the user's
   // home: false for a file-system root, for the user's home directory or a folder that
   // holds it, and for a path that is not absolute.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "setup/install.h"
 
+#include <algorithm>
+
 #include "platform/shell.h"
 #include "setup/install_texts.h"
 #include "setup/shortcuts.h"
@@ -18,6 +20,15 @@ constexpr int kBarReportStep = 12;
 constexpr int kBarStep = 10;
 
 const setup::InstallTexts& t = setup::kInstallTexts;
+
+bool HasLineBreak(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+std::string WithoutTrailingSeparators(std::string path, const std::string& separators) {
+  while (!path.empty() && separators.find(path.back()) != std::string::npos) path.pop_back();
+  return path;
+}
 
 }  // namespace
 
@@ -44,12 +55,22 @@ void Tinstallform::FormCreate(ui::TObject*) {
   Application().SetTitle(t.caption);
   SetCaption(t.caption);
   InstallDone = false;
+  platform::Shell& shell = Application().Platform().shell;
   platform::InstallRecord previous;
-  if (auto error = Application().Platform().shell.readInstallRecord(previous)) {
-    throw ui::Exception(*error);
+  if (auto error = shell.readInstallRecord(previous)) throw ui::Exception(*error);
+  // A path that would depend on the working folder, or that names no folder, records no
+  // installation: installing there would miss the program that the shortcuts start.
+  if (HasLineBreak(previous.path) || !shell.isAbsolutePath(previous.path) ||
+      !shell.isDirectory(previous.path)) {
+    return;
   }
+  const std::string separators = Application().Platform().environment.pathSeparators();
+  if (separators.find(previous.path.back()) == std::string::npos) {
+    previous.path += separators.front();
+  }
+  installed_ = previous;
   if (!previous.version.empty()) verlabel->SetCaption(t.previousVersion + previous.version);
-  if (!previous.path.empty()) pathedit->SetText(previous.path);
+  pathedit->SetText(previous.path);
 }
 
 void Tinstallform::patheditDblClick(ui::TObject*) {
@@ -69,15 +90,20 @@ void Tinstallform::Button3Click(ui::TObject*) {
 void Tinstallform::installClick(ui::TObject*) {
   ui::TApplication& app = Application();
   platform::Shell& shell = app.Platform().shell;
+  const std::string dir = pathedit->Text();
+  CheckProgramDir(dir);
   exit->SetEnabled(false);
   Log(t.starting);
   Log(t.creatingDirectories);
-  const std::string dir = pathedit->Text();
-  setup::ClearDir(app, dir);
-  if (!setup::ClearDir(app, dir)) {
+  // Only what an installation put there goes: the directory may be one the user keeps other
+  // files in.
+  const std::vector<std::string> earlier = EarlierFiles(dir);
+  setup::RemoveInstalledFiles(app, dir, earlier);
+  if (!setup::RemoveInstalledFiles(app, dir, earlier)) {
     bar->SetProgress(kBarAfterFailedClearing);
     Log(t.cannotRecreate);
   }
+  LogKeptFiles(dir, earlier);
   shell.forceDirectories(dir);
   Log(t.created + dir);
   bar->AddProgress(kBarReportStep);
@@ -90,6 +116,8 @@ void Tinstallform::installClick(ui::TObject*) {
 
   const std::string target = InstalledProgram();
   if (!shell.copyFile(app.ExeName(), target, true)) throw ui::Exception(t.copyFailed + target);
+  // From here on the directory holds this installation, also for an install tried again.
+  installed_ = {dir, t.product, t.version, InstalledFiles()};
   bar->AddProgress(kBarStep);
 
   Log(t.creatingShortcuts);
@@ -109,7 +137,7 @@ void Tinstallform::installClick(ui::TObject*) {
   }
 
   Log(t.registering);
-  if (auto error = shell.writeInstallRecord({dir, t.product, t.version})) {
+  if (auto error = shell.writeInstallRecord(installed_)) {
     throw ui::Exception(*error);
   }
   bar->AddProgress(kBarStep);
@@ -159,4 +187,47 @@ void Tinstallform::RunInstalledProgram() {
   // command line to cut it short.
   platform::Platform& ports = Application().Platform();
   if (!ports.programs.moduleLoaded(t.appModule)) ports.shell.startProgramFile(InstalledProgram());
+}
+
+void Tinstallform::CheckProgramDir(const std::string& dir) {
+  if (dir.empty()) throw ui::Exception(t.emptyDirectory);
+  if (HasLineBreak(dir)) throw ui::Exception(t.lineBreakInDirectory);
+  if (!Application().Platform().shell.isAbsolutePath(dir)) {
+    throw ui::Exception(t.relativeDirectory + dir);
+  }
+}
+
+std::vector<std::string> Tinstallform::EarlierFiles(const std::string& dir) {
+  const std::string separators = Application().Platform().environment.pathSeparators();
+  if (installed_.path.empty() || WithoutTrailingSeparators(dir, separators) !=
+                                     WithoutTrailingSeparators(installed_.path, separators)) {
+    return {};
+  }
+  // A record of a version that listed no files: at most the program and its settings file,
+  // which are known by their names.
+  return installed_.files.value_or(InstalledFiles());
+}
+
+std::vector<std::string> Tinstallform::InstalledFiles() const {
+  return {ProgramFileName(), t.settingsFileName};
+}
+
+void Tinstallform::LogKeptFiles(const std::string& dir, const std::vector<std::string>& earlier) {
+  platform::Shell& shell = Application().Platform().shell;
+  const std::string separators = Application().Platform().environment.pathSeparators();
+  const std::string prefix = WithoutTrailingSeparators(dir, separators) + separators.front();
+  std::vector<std::string> names;
+  for (const platform::DirectoryEntry& entry : shell.listDirectory(dir)) {
+    // An earlier installation's file that stayed has had its message box; a folder under
+    // its name is the user's.
+    const bool earlierFile =
+        std::find(earlier.begin(), earlier.end(), entry.name) != earlier.end() &&
+        !shell.isDirectory(prefix + entry.name);
+    if (!earlierFile) names.push_back(entry.name);
+  }
+  if (names.empty()) return;
+  std::sort(names.begin(), names.end());
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  Log(t.keptFiles + list);
 }

@@ -2,6 +2,10 @@
 // The setup wizard's window: it installs the running executable for the user.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
 #include "ui/application.h"
 #include "ui/comctrls.h"
 #include "ui/form.h"
@@ -55,4 +59,16 @@ class Tinstallform final : public ui::TForm, public InstallComponents {
   // The installed program's full path.
   std::string InstalledProgram() const;
   void RunInstalledProgram();
+  // Refuses, with an error, a directory that is no full path or that holds a line break.
+  void CheckProgramDir(const std::string& dir);
+  // What an earlier installation put into the directory and the install may remove.
+  std::vector<std::string> EarlierFiles(const std::string& dir);
+  // The files this installation puts into the program directory.
+  std::vector<std::string> InstalledFiles() const;
+  // Names in the log what the directory holds besides the earlier installation's files.
+  void LogKeptFiles(const std::string& dir, const std::vector<std::string>& earlier);
+
+  // The installation in the record, or the one this wizard has made; an empty path while
+  // there is none.
+  platform::InstallRecord installed_;
 };

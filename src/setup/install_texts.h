@@ -34,6 +34,8 @@ struct InstallTexts {
   const char* starting = "Starting setup...";
   const char* creatingDirectories = "Creating directories...";
   const char* cannotRecreate = "Can`t recreate program dir";
+  // Followed by the names of what the directory holds besides the installation, which stays.
+  const char* keptFiles = "Left in place, not installed by setup: ";
   const char* created = "Created:";
   const char* copying = "Copying files...";
   // Around the program's file name.
@@ -52,6 +54,12 @@ struct InstallTexts {
   const char* copyFailed = "Unable to copy the program to ";
   const char* shortcutFailed = "Unable to write the shortcut ";
   const char* noShortcutFolder = "No folder to hold the shortcut to ";
+  // A program directory that would depend on the folder setup was started in, or that the
+  // installation record could not hold.
+  const char* emptyDirectory = "Please choose a program directory";
+  const char* relativeDirectory =
+      "The program directory must be a full path, not one relative to the current folder: ";
+  const char* lineBreakInDirectory = "The program directory must not hold a line break";
 
   const char* desktopDescription = "Run Horalix Program";
   const char* groupDescription = "Description";
@@ -71,6 +79,8 @@ struct InstallTexts {
   const char* version = "2.11";
   // The program's own name before the platform's executable suffix.
   const char* programName = "horalix";
+  // The installed program keeps its settings in a file of this name beside itself.
+  const char* settingsFileName = "divivar.ini";
   // A module of this name in the process keeps the installed copy from being started.
   const char* appModule = "APP";
 };

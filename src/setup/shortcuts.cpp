@@ -35,20 +35,30 @@ std::string FolderOfLocation(platform::Shell& shell, std::uint8_t location,
   }
 }
 
+std::string WithSeparator(const std::string& dir, const std::string& separators) {
+  return EndsWithSeparator(dir, separators) ? dir : dir + separators.front();
+}
+
+// Deletes the file or link; one that stays is shown in a message box of its own.
+bool DeleteShown(ui::TApplication& app, const std::string& path) {
+  if (app.Platform().shell.deleteFile(path)) return true;
+  ui::TForm* main = app.MainForm();
+  app.Platform().dialogs.messageBox(main ? main->Handle() : 0, "Could NOT delete " + path,
+                                    app.Title(), platform::kMbOk);
+  return false;
+}
+
 bool ClearTree(ui::TApplication& app, const std::string& dir, const std::string& separators) {
   platform::Shell& shell = app.Platform().shell;
-  const std::string prefix = EndsWithSeparator(dir, separators) ? dir : dir + separators.front();
+  const std::string prefix = WithSeparator(dir, separators);
   bool nothingLeft = true;
   for (const platform::DirectoryEntry& entry : shell.listDirectory(dir)) {
     if (entry.name == "." || entry.name == "..") continue;
     const std::string path = prefix + entry.name;
     if (entry.kind == platform::EntryKind::Directory) {
       nothingLeft = ClearTree(app, path, separators) && nothingLeft;
-    } else if (!shell.deleteFile(path)) {
-      ui::TForm* main = app.MainForm();
-      app.Platform().dialogs.messageBox(main ? main->Handle() : 0, "Could NOT delete " + path,
-                                        app.Title(), platform::kMbOk);
-      nothingLeft = false;
+    } else {
+      nothingLeft = DeleteShown(app, path) && nothingLeft;
     }
   }
   return shell.removeDirectory(dir) && nothingLeft;
@@ -84,6 +94,29 @@ std::string GetProgramsDir(ui::TApplication& app) {
 bool ClearDir(ui::TApplication& app, const std::string& Dir) {
   if (!app.Platform().shell.mayClearDirectory(Dir)) return false;
   return ClearTree(app, Dir, app.Platform().environment.pathSeparators());
+}
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\:\n\r\0", 6)) == std::string::npos;
+}
+
+bool RemoveInstalledFiles(ui::TApplication& app, const std::string& Dir,
+                          const std::vector<std::string>& Files) {
+  platform::Shell& shell = app.Platform().shell;
+  const std::string prefix = WithSeparator(Dir, app.Platform().environment.pathSeparators());
+  bool nothingLeft = true;
+  for (const std::string& name : Files) {
+    if (!IsPlainFileName(name)) continue;
+    const std::string path = prefix + name;
+    // A directory under an installed file's name is not the installation's.
+    if (shell.isDirectory(path)) {
+      nothingLeft = false;
+      continue;
+    }
+    nothingLeft = DeleteShown(app, path) && nothingLeft;
+  }
+  return nothingLeft;
 }
 
 }  // namespace setup

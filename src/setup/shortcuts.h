@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The setup wizard's routines for shortcuts, shell folders and clearing a directory.
+// The setup wizard's routines for shortcuts, shell folders, clearing a directory and removing
+// the files of an earlier installation.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/application.h"
 
@@ -34,5 +36,18 @@ std::string GetProgramsDir(ui::TApplication& app);
 // clearing goes on. Refuses a file-system root and the user's home, touching nothing. True
 // when nothing is left at the path.
 bool ClearDir(ui::TApplication& app, const std::string& Dir);
+
+// Whether the name can only name an entry directly inside a folder: not empty, not "." or
+// "..", and without a separator of any system or a line break.
+bool IsPlainFileName(const std::string& name);
+
+// Deletes the files an installation put into the directory, by their names, and nothing
+// else: the directory stays, with whatever else it holds. A name that is not plain is
+// passed over, and so is one under which a directory (or a link to one) now stands; a link to
+// a file is removed itself, never what it points to. A file that cannot be deleted is shown in
+// a message box of its own, as ClearDir does, and the removal goes on. True when nothing is
+// left under the named files' names.
+bool RemoveInstalledFiles(ui::TApplication& app, const std::string& Dir,
+                          const std::vector<std::string>& Files);
 
 }  // namespace setup

@@ -3,7 +3,8 @@
 # The executable started as "setup" installs itself as a user would install it: a click on
 # Install writes the program, its desktop entries and its record into a fresh home, the
 # wizard closes and the installed copy shows the main window. A second setup re-installs
-# into the recorded directory, a long one with blanks, and clears what was there.
+# into the recorded directory, a long one with blanks, replaces the earlier installation's
+# files there and leaves the user's own.
 #
 #   setup_e2e.sh PATH_TO_BUILT_HORALIX none|openbox
 set -euo pipefail
@@ -68,7 +69,7 @@ done
 grep -qx 'Icon=horalix' "$MENU_ENTRY" || fail "the menu entry names no icon of ours"
 echo "ok: the desktop and the applications menu hold valid entries with the program's icon"
 
-expected=$(printf '[Horalix]\nPath=%s\nProduct=Horalix\nVersion=2.11' "$DIR")
+expected=$(printf '[Horalix]\nPath=%s\nProduct=Horalix\nVersion=2.11\nFiles=horalix/divivar.ini' "$DIR")
 [[ $(cat "$RECORD") == "$expected" ]] || fail "the record reads: $(cat "$RECORD")"
 echo "ok: the installation is recorded in $RECORD"
 kill "$PID"
@@ -77,20 +78,30 @@ wait_for 5 bash -c "! kill -0 $PID 2>/dev/null" || fail "the installed copy did 
 # --- a re-installation into the recorded directory -----------------------------------------
 LONG="$HOME/Programme mit Leerzeichen/ein ziemlich langer Ordnername/der immer weiter geht/Horalix/"
 ((${#LONG} + 9 > 100)) || fail "the directory is too short for the test: ${#LONG}"
-mkdir -p "$LONG/.old-cache"
+mkdir -p "$LONG/.old-cache" "$HOME/elsewhere"
 echo "[\$y567g]" >"$LONG/divivar.ini"
-echo stale >"$LONG/.old-cache/file"
 echo stale >"$LONG/horalix"
+# The user's own: a file, a folder with a file, a link to a folder outside.
+echo "the user's" >"$LONG/notes.txt"
+echo "the user's" >"$LONG/.old-cache/file"
+echo "the user's" >"$HOME/elsewhere/file"
+ln -s "$HOME/elsewhere" "$LONG/link"
+# The record of an earlier version, without the list of installed files.
 printf '[Horalix]\nPath=%s\nProduct=Horalix\nVersion=2.03\n' "$LONG" >"$RECORD"
 
 WID=$(install_with_wizard)
 PID=$(adopt_copy "$WID")
 [[ $(readlink "/proc/$PID/exe") == "${LONG}horalix" ]] ||
   fail "the main window belongs to $(readlink "/proc/$PID/exe"), not ${LONG}horalix"
-[[ ! -e $LONG/divivar.ini && ! -e $LONG/.old-cache ]] ||
-  fail "the earlier installation's files are still there: $(ls -A "$LONG")"
+[[ ! -e $LONG/divivar.ini ]] ||
+  fail "the earlier installation's settings file is still there: $(ls -A "$LONG")"
 cmp -s "$BIN" "${LONG}horalix" || fail "the old program was not replaced"
+for file in "$LONG/notes.txt" "$LONG/.old-cache/file" "$LONG/link/file"; do
+  [[ $(cat "$file" 2>/dev/null) == "the user's" ]] || fail "the user's $file is gone: $(ls -A "$LONG")"
+done
+[[ -L $LONG/link ]] || fail "the user's link is gone"
 grep -qxF "Version=2.11" "$RECORD" || fail "the record was not renewed: $(cat "$RECORD")"
 grep -qF "${LONG}horalix" "$MENU_ENTRY" || fail "the menu entry does not start the new copy"
 desktop-file-validate "$MENU_ENTRY" || fail "$MENU_ENTRY does not validate"
-echo "ok: re-installed into a cleared directory of ${#LONG} characters and started from there"
+grep -qxF "Files=horalix/divivar.ini" "$RECORD" || fail "the record lists no files: $(cat "$RECORD")"
+echo "ok: re-installed into a directory of ${#LONG} characters, the user's files kept, and started from there"

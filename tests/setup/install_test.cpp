@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ struct Wizard {
     EXPECT_FALSE(form->InstallDone);
     EXPECT_FALSE(app->Terminated());
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Installation complete!"), 0);
-    EXPECT_FALSE(sim.shell.record.has_value());
+    EXPECT_TRUE(!sim.shell.record || sim.shell.record->version != "2.11") << "not recorded";
   }
 
   sim::SimPlatform sim;
@@ -119,10 +120,46 @@ TEST_F(InstallTest, TheNoteNamesTheProgramsFileNameOnThisSystem) {
 }
 
 TEST_F(InstallTest, AnEarlierInstallationGivesItsDirectoryAndVersion) {
-  sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.11"};
+  sim.shell.addDirectory("/opt/Horalix");
+  sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.11", std::nullopt};
   Open();
   EXPECT_EQ(form->verlabel->Caption(), "Previous installed version is 2.11");
   EXPECT_EQ(form->pathedit->Text(), "/opt/Horalix/");
+
+  // A recorded path without its trailing separator still gets the program inside the folder.
+  sim.shell.record->path = "/opt/Horalix";
+  Open();
+  EXPECT_EQ(form->pathedit->Text(), "/opt/Horalix/");
+}
+
+// A recorded path that depends on the working folder, or names no folder, is no installation:
+// the default directory is offered and the install goes there, with nothing made elsewhere.
+TEST_F(InstallTest, ARecordedPathThatNamesNoFolderIsNoInstallation) {
+  const std::string paths[] = {"",
+                               "../",
+                               "~/",
+                               "Horalix/",
+                               "/missing/Horalix/",
+                               "/opt/a-file/",
+                               "/opt/Hora\nlix/",
+                               "/opt/Hora\rlix/"};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    Wizard w;
+    w.sim.shell.addFile("/opt/a-file");
+    w.sim.shell.addDirectory("/opt/Hora\nlix");
+    w.sim.shell.addDirectory("/opt/Hora\rlix");
+    w.sim.shell.record = platform::InstallRecord{path, "Horalix", "2.03", std::nullopt};
+    w.Open();
+    EXPECT_EQ(w.form->pathedit->Text(), kDir);
+    EXPECT_EQ(w.form->verlabel->Caption(), "");
+    w.Install(true, true, false);
+    EXPECT_TRUE(w.form->InstallDone);
+    EXPECT_TRUE(w.sim.shell.exists(std::string(kDir) + "horalix"));
+    EXPECT_EQ(w.sim.shell.record->path, kDir);
+    for (const auto& [p, node] : w.sim.shell.tree) EXPECT_EQ(p.front(), '/') << p;
+    for (const auto& [p, link] : w.sim.shell.shortcuts) EXPECT_EQ(link.target.front(), '/');
+  }
 }
 
 TEST_F(InstallTest, AnUnreadableRecordIsShownAndTheDefaultsStay) {
@@ -212,22 +249,133 @@ TEST_F(InstallTest, TheLogAndTheBarFollowTheShortcutBoxes) {
   }
 }
 
-TEST_F(InstallTest, ReinstallingClearsTheEarlierInstallationSettingsFileIncluded) {
-  sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.03"};
+// The recorded folder may be one the user keeps files in: a reinstall removes the files the
+// earlier installation listed, or for a record without a list the program and its settings
+// file by their names, and leaves everything else, naming it in the log.
+TEST_F(InstallTest, ReinstallingRemovesOnlyTheEarlierInstallationsFiles) {
+  using Files = std::vector<std::string>;
+  const std::string dir = "/home/user/Documents/";
+  struct Case {
+    const char* what;
+    std::optional<Files> recorded;
+    Files gone;  // besides the old program, which the new one replaces
+    Files kept;  // besides the user's own files
+    const char* logged;
+  } cases[] = {
+      {"a record without a list",
+       std::nullopt,
+       {"divivar.ini"},
+       {"extra.dat"},
+       ".hidden, Photos, extra.dat, horalix.bak, link, notes.txt"},
+      {"a listed installation",
+       Files{"horalix", "divivar.ini", "extra.dat"},
+       {"divivar.ini", "extra.dat"},
+       {},
+       ".hidden, Photos, horalix.bak, link, notes.txt"},
+      {"a list without the settings file",
+       Files{"horalix"},
+       {},
+       {"divivar.ini", "extra.dat"},
+       ".hidden, Photos, divivar.ini, extra.dat, horalix.bak, link, notes.txt"},
+      {"names outside the folder",
+       Files{"horalix", "../Desktop/x", "/home/user/x", "Photos/a.jpg", "", ".", ".."},
+       {},
+       {"divivar.ini", "extra.dat"},
+       ".hidden, Photos, divivar.ini, extra.dat, horalix.bak, link, notes.txt"},
+  };
+  const Files users = {dir + ".hidden",   dir + "Photos/a.jpg",   dir + "horalix.bak",
+                       dir + "notes.txt", "/home/user/Desktop/x", "/home/user/x"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Wizard w;
+    for (const std::string& path : users) w.sim.shell.addFile(path, "the user's");
+    w.sim.shell.addLink(dir + "link");
+    w.sim.shell.addFile(dir + "horalix", "old program");
+    w.sim.shell.addFile(dir + "divivar.ini", "[$y567g]");
+    w.sim.shell.addFile(dir + "extra.dat");
+    w.sim.shell.record = platform::InstallRecord{dir, "Horalix", "2.03", c.recorded};
+    w.Open();
+    ASSERT_EQ(w.form->pathedit->Text(), dir);
+    w.Install(false, false, false);
+
+    EXPECT_EQ(w.sim.shell.tree[dir + "horalix"].content, "new program");
+    for (const std::string& name : c.gone) EXPECT_FALSE(w.sim.shell.exists(dir + name)) << name;
+    for (const std::string& name : c.kept) EXPECT_TRUE(w.sim.shell.exists(dir + name)) << name;
+    for (const std::string& path : users) {
+      EXPECT_EQ(w.sim.shell.tree[path].content, "the user's") << path;
+    }
+    EXPECT_TRUE(w.sim.shell.exists(dir + "link"));
+    ASSERT_GE(w.shown.size(), 4u);
+    EXPECT_EQ(w.shown[2], std::string("Left in place, not installed by setup: ") + c.logged);
+    EXPECT_EQ(w.shown[3], "Created:" + dir);
+    EXPECT_EQ(w.sim.shell.record->version, "2.11");
+    EXPECT_EQ(w.sim.shell.record->files, (Files{"horalix", "divivar.ini"}));
+    EXPECT_TRUE(w.sim.messageBoxes.empty());
+  }
+}
+
+// The list belongs to the recorded folder: in another one nothing is removed, and a program
+// found there is not replaced.
+TEST_F(InstallTest, AFolderOtherThanTheRecordedOneLosesNothing) {
   sim.shell.addFile("/opt/Horalix/horalix", "old program");
-  sim.shell.addFile("/opt/Horalix/divivar.ini", "[$y567g]");
-  sim.shell.addFile("/opt/Horalix/.cache/x");
+  sim.shell.record = platform::InstallRecord{"/opt/Horalix/", "Horalix", "2.11",
+                                             std::vector<std::string>{"horalix", "divivar.ini"}};
+  sim.shell.addFile("/data/Horalix/horalix", "someone's program");
+  sim.shell.addFile("/data/Horalix/divivar.ini", "someone's settings");
+  sim.shell.scriptedFolders = {"/data"};
   Open();
+  Click(form->Button3);
   Install(false, false, false);
-  EXPECT_EQ(sim.shell.below("/opt/Horalix"),
-            (std::vector<std::string>{"/opt/Horalix", "/opt/Horalix/horalix"}));
-  EXPECT_EQ(sim.shell.tree["/opt/Horalix/horalix"].content, "new program");
-  EXPECT_EQ(sim.shell.record->version, "2.11");
-  EXPECT_TRUE(sim.messageBoxes.empty());
+  EXPECT_EQ(boxTexts(),
+            std::vector<std::string>{"Unable to copy the program to /data/Horalix/horalix."});
+  EXPECT_EQ(sim.shell.tree["/data/Horalix/horalix"].content, "someone's program");
+  EXPECT_EQ(sim.shell.tree["/data/Horalix/divivar.ini"].content, "someone's settings");
+  EXPECT_EQ(sim.shell.tree["/opt/Horalix/horalix"].content, "old program");
+  EXPECT_EQ(sim.shell.record->path, "/opt/Horalix/");
+}
+
+// Only a full path is installed to: a relative one would depend on the folder setup was
+// started in, and the record cannot hold a line break. Nothing is done and the wizard waits.
+TEST_F(InstallTest, AProgramDirectoryThatIsNoFullPathIsRefusedWithAnError) {
+  struct Case {
+    std::string dir, error;
+  } cases[] = {
+      {"", "Please choose a program directory."},
+      {"Horalix/",
+       "The program directory must be a full path, not one relative to the current "
+       "folder: Horalix/."},
+      {"../",
+       "The program directory must be a full path, not one relative to the current "
+       "folder: ../."},
+      {"~/Horalix/",
+       "The program directory must be a full path, not one relative to the "
+       "current folder: ~/Horalix/."},
+      {"/opt/Hora\nlix/", "The program directory must not hold a line break."},
+      {"/opt/Hora\rlix/", "The program directory must not hold a line break."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    Wizard w;
+    w.Open();
+    const auto before = w.sim.shell.tree;
+    w.form->pathedit->SetText(c.dir);
+    w.Install(true, true, true);
+    EXPECT_EQ(w.boxTexts(), std::vector<std::string>{c.error});
+    EXPECT_EQ(w.sim.messageBoxes.back().flags, platform::kMbOk | platform::kMbIconError);
+    EXPECT_TRUE(w.shown.empty());
+    EXPECT_EQ(w.sim.shell.tree.size(), before.size());
+    EXPECT_TRUE(w.sim.shell.shortcuts.empty());
+    EXPECT_FALSE(w.sim.shell.record.has_value());
+    EXPECT_TRUE(w.form->install->Enabled());
+    EXPECT_TRUE(w.form->exit->Enabled());
+    EXPECT_FALSE(w.form->InstallDone);
+    EXPECT_FALSE(w.app->Terminated());
+  }
 }
 
 TEST_F(InstallTest, AFileLeftByTheClearingSetsTheBarToTenAndTheInstallGoesOn) {
   sim.shell.addFile(std::string(kDir) + "divivar.ini", "", /*locked=*/true);
+  sim.shell.record = platform::InstallRecord{kDir, "Horalix", "2.03", std::nullopt};
   Open();
   Install(true, true, false);
   const std::string busy = std::string("Could NOT delete ") + kDir + "divivar.ini";
@@ -245,6 +393,7 @@ TEST_F(InstallTest, AFileLeftByTheClearingSetsTheBarToTenAndTheInstallGoesOn) {
 TEST_F(InstallTest, AFailedCopyStopsTheInstallWithAnError) {
   // The old program is in use: the clearing leaves it, and the copy may not replace it.
   sim.shell.addFile(std::string(kDir) + "horalix", "old program", /*locked=*/true);
+  sim.shell.record = platform::InstallRecord{kDir, "Horalix", "2.03", std::nullopt};
   Open();
   Install(true, true, true);
   sim.messageBoxes.erase(sim.messageBoxes.begin(), sim.messageBoxes.begin() + 2);

@@ -136,4 +136,39 @@ TEST_F(ShortcutsTest, AFileWhereTheDirectoryShouldBeIsLeftAndReported) {
   EXPECT_TRUE(shell.exists("/opt/horalix-file"));
 }
 
+TEST_F(ShortcutsTest, RemoveInstalledFilesTakesTheNamedFilesAndNothingElse) {
+  shell.addFile("/opt/app/horalix", "old");
+  shell.addLink("/opt/app/divivar.ini");
+  shell.addFile("/opt/app/notes.txt");
+  shell.addFile("/opt/app/extra.dat/photo.jpg");
+  shell.addFile("/opt/other");
+  EXPECT_FALSE(setup::RemoveInstalledFiles(
+      app, "/opt/app", {"horalix", "divivar.ini", "extra.dat", "missing", "../other"}));
+  EXPECT_EQ(shell.below("/opt/app"),
+            (std::vector<std::string>{"/opt/app", "/opt/app/extra.dat",
+                                      "/opt/app/extra.dat/photo.jpg", "/opt/app/notes.txt"}))
+      << "a folder under an installed file's name is left whole";
+  EXPECT_TRUE(shell.exists("/opt/other"));
+  EXPECT_TRUE(sim.messageBoxes.empty());
+  EXPECT_TRUE(setup::RemoveInstalledFiles(app, "/opt/app/", {"horalix", "divivar.ini"}));
+}
+
+TEST_F(ShortcutsTest, RemoveInstalledFilesShowsAFileThatStays) {
+  shell.addFile("/opt/app/horalix", "", /*locked=*/true);
+  shell.addFile("/opt/app/divivar.ini");
+  EXPECT_FALSE(setup::RemoveInstalledFiles(app, "/opt/app/", {"horalix", "divivar.ini"}));
+  EXPECT_EQ(messages(), std::vector<std::string>{"Could NOT delete /opt/app/horalix"});
+  EXPECT_FALSE(shell.exists("/opt/app/divivar.ini"));
+}
+
+TEST_F(ShortcutsTest, APlainFileNameHasNoFolderPart) {
+  for (const char* name : {"horalix", "horalix.exe", "divivar.ini", ".hidden", "a b", "..."}) {
+    EXPECT_TRUE(setup::IsPlainFileName(name)) << name;
+  }
+  for (const char* name : {"", ".", "..", "../x", "a/b", "/x", "a\\b", "C:x", "a\nb", "a\rb"}) {
+    EXPECT_FALSE(setup::IsPlainFileName(name)) << name;
+  }
+  EXPECT_FALSE(setup::IsPlainFileName(std::string("a\0b", 3)));
+}
+
 }  // namespace

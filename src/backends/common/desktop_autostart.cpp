@@ -45,6 +45,18 @@ std::string StringValue(const std::string& text) {
   return out;
 }
 
+// One argument of Exec as its rules quote it: in double quotes, with a backslash before the
+// characters that need one there, and a percent sign doubled so that it starts no field code.
+std::string QuotedArgument(const std::string& argument) {
+  std::string quoted = "\"";
+  for (char c : argument) {
+    if (EscapedInQuotes(c)) quoted += '\\';
+    if (c == '%') quoted += '%';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 std::string AutostartFolder(const std::string& xdgConfigHome, const std::string& home) {
@@ -64,16 +76,14 @@ std::string AutostartFolder() {
 }
 
 std::string DesktopExecValue(const std::string& executablePath) {
-  // First the argument as Exec's own rules quote it, then the whole value as a string value.
-  std::string quoted = "\"";
-  for (char c : executablePath) {
-    if (EscapedInQuotes(c)) quoted += '\\';
-    // A percent sign would start a field code.
-    if (c == '%') quoted += '%';
-    quoted += c;
-  }
-  quoted += '"';
-  return StringValue(quoted);
+  // GLib looks for the program named first in Exec before it turns "%%" back into "%", and
+  // refuses an entry whose program it cannot find; so a path with a percent sign cannot come
+  // first. /bin/sh runs it instead, handed over as $0, with any arguments after it.
+  const std::string exec = executablePath.find('%') == std::string::npos
+                               ? QuotedArgument(executablePath)
+                               : "/bin/sh -c " + QuotedArgument("exec \"$0\" \"$@\"") + " " +
+                                     QuotedArgument(executablePath);
+  return StringValue(exec);
 }
 
 std::string DesktopAutostart::entryPath() const {

@@ -16,8 +16,9 @@ std::string AutostartFolder(const std::string& xdgConfigHome, const std::string&
 std::string AutostartFolder();
 
 // The Exec value that starts the program at this path: the whole path one quoted argument,
-// with the escapes that desktop launchers undo, so blanks, quotes, backslashes, dollars and
-// percent signs reach the program unchanged.
+// with the escapes that desktop launchers undo, so blanks, quotes, backslashes, dollars,
+// percent signs and line breaks reach the program unchanged. A path with a percent sign is
+// started through /bin/sh, which GLib's launchers need; arguments may follow the value.
 std::string DesktopExecValue(const std::string& executablePath);
 
 // The entry "horalix.desktop" in an autostart folder: written (atomically) to register,

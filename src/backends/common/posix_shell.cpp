@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kRecordSection = "Horalix";
+constexpr const char* kFilesKey = "Files";
+constexpr char kFilesSeparator = '/';
 constexpr const char* kShortcutExtension = ".desktop";
 constexpr const char* kIconName = "horalix";
 
@@ -214,16 +216,42 @@ std::optional<std::string> PosixShell::readInstallRecord(platform::InstallRecord
   record.path = ini.get(kRecordSection, "Path").value_or("");
   record.product = ini.get(kRecordSection, "Product").value_or("");
   record.version = ini.get(kRecordSection, "Version").value_or("");
+  record.files.reset();
+  if (const std::optional<std::string> files = ini.get(kRecordSection, kFilesKey)) {
+    record.files.emplace();
+    std::istringstream names(*files);
+    std::string name;
+    while (std::getline(names, name, kFilesSeparator)) {
+      if (!name.empty()) record.files->push_back(name);
+    }
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> PosixShell::writeInstallRecord(const platform::InstallRecord& record) {
+  // A line of the file cannot hold a line break, and a name with the separator would read back
+  // as two.
+  std::vector<std::string> texts = {record.path, record.product, record.version};
+  std::string files;
+  for (const std::string& name : record.files.value_or(std::vector<std::string>{})) {
+    if (name.find(kFilesSeparator) != std::string::npos) {
+      return "Unable to record the file name " + name;
+    }
+    files += (files.empty() ? "" : std::string(1, kFilesSeparator)) + name;
+  }
+  texts.push_back(files);
+  for (const std::string& text : texts) {
+    if (text.find_first_of("\r\n") != std::string::npos) {
+      return "Unable to record a line break in " + installRecordPath();
+    }
+  }
   bool failed = false;
   const std::optional<std::string> bytes = ReadFile(installRecordPath(), failed);
   IniDocument ini(bytes.value_or(""));
   ini.set(kRecordSection, "Path", record.path);
   ini.set(kRecordSection, "Product", record.product);
   ini.set(kRecordSection, "Version", record.version);
+  if (record.files) ini.set(kRecordSection, kFilesKey, files);
   if (!failed && ReplaceFileAtomically(installRecordPath(), ini.bytes())) return std::nullopt;
   return "Unable to write to " + installRecordPath();
 }
@@ -236,6 +264,15 @@ std::optional<std::string> PosixShell::browseForFolder(platform::WindowHandle ow
                                                        const std::string& title) {
   if (!folderDialog_) return std::nullopt;
   return folderDialog_(owner, title);
+}
+
+bool PosixShell::isAbsolutePath(const std::string& path) {
+  return !path.empty() && path.front() == '/';
+}
+
+bool PosixShell::isDirectory(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && fs::is_directory(path, error);
 }
 
 bool PosixShell::mayClearDirectory(const std::string& path) {

@@ -45,7 +45,9 @@ class PosixShell : public platform::Shell {
       std::function<std::optional<std::string>(platform::WindowHandle, const std::string&)>;
   PosixShell(XdgFolders folders, FolderDialog folderDialog, std::vector<IconFile> icons = {});
 
-  // $XDG_CONFIG_HOME/Orvane/Horalix/install.ini
+  // $XDG_CONFIG_HOME/Orvane/Horalix/install.ini: the keys Path, Product and Version of the
+  // section [Horalix], and Files with the installed files' names separated by "/", which no
+  // file name holds.
   std::string installRecordPath() const;
 
   std::string shellFolder(platform::ShellFolder which) override;
@@ -56,6 +58,8 @@ class PosixShell : public platform::Shell {
   std::string defaultProgramDir() override;
   std::optional<std::string> browseForFolder(platform::WindowHandle owner,
                                              const std::string& title) override;
+  bool isAbsolutePath(const std::string& path) override;
+  bool isDirectory(const std::string& path) override;
   bool mayClearDirectory(const std::string& path) override;
   std::vector<platform::DirectoryEntry> listDirectory(const std::string& path) override;
   bool deleteFile(const std::string& path) override;

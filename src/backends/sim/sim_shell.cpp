@@ -96,6 +96,11 @@ std::optional<std::string> SimShell::browseForFolder(platform::WindowHandle,
   return choice;
 }
 
+bool SimShell::isDirectory(const std::string& path) {
+  const Node* node = find(path);
+  return node && node->kind == platform::EntryKind::Directory;
+}
+
 bool SimShell::mayClearDirectory(const std::string& path) {
   const std::string p = Normal(path);
   return p != "/" && !p.empty() && home != p && home.rfind(p + "/", 0) != 0;

@@ -65,6 +65,8 @@ class SimShell final : public platform::Shell {
   std::string defaultProgramDir() override { return programDir; }
   std::optional<std::string> browseForFolder(platform::WindowHandle owner,
                                              const std::string& title) override;
+  bool isAbsolutePath(const std::string& path) override { return path.rfind('/', 0) == 0; }
+  bool isDirectory(const std::string& path) override;
   bool mayClearDirectory(const std::string& path) override;
   std::vector<platform::DirectoryEntry> listDirectory(const std::string& path) override;
   bool deleteFile(const std::string& path) override;

@@ -64,4 +64,54 @@ std::optional<std::string> ReadRegistryString(HKEY root, const std::string& path
   return result;
 }
 
+bool WriteRegistryStrings(HKEY root, const std::string& path, const std::string& name,
+                          const std::vector<std::string>& data) {
+  HKEY key = OpenKey(root, path, KEY_SET_VALUE, true);
+  if (!key) return false;
+  // Each string ends with a terminator, and the list with one more.
+  std::wstring list;
+  for (const std::string& text : data) {
+    if (text.empty()) continue;
+    list += ToWide(text);
+    list += L'\0';
+  }
+  list += L'\0';
+  const LSTATUS status = RegSetValueExW(key, ToWide(name).c_str(), 0, REG_MULTI_SZ,
+                                        reinterpret_cast<const BYTE*>(list.data()),
+                                        static_cast<DWORD>(list.size() * sizeof(wchar_t)));
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+std::optional<std::vector<std::string>> ReadRegistryStrings(HKEY root, const std::string& path,
+                                                            const std::string& name) {
+  HKEY key = OpenKey(root, path, KEY_QUERY_VALUE, false);
+  if (!key) return std::nullopt;
+  const std::wstring wideName = ToWide(name);
+  DWORD type = 0, size = 0;
+  std::optional<std::vector<std::string>> result;
+  if (RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+      type == REG_MULTI_SZ) {
+    // Room for the terminators that a value written without them lacks.
+    std::wstring data(size / sizeof(wchar_t) + 2, L'\0');
+    size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+    if (RegQueryValueExW(key, wideName.c_str(), nullptr, &type,
+                         reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS) {
+      data.resize(size / sizeof(wchar_t));
+      result.emplace();
+      // The list ends at its first empty string.
+      std::size_t start = 0;
+      while (start < data.size()) {
+        std::size_t end = data.find(L'\0', start);
+        if (end == std::wstring::npos) end = data.size();
+        if (end == start) break;
+        result->push_back(FromWide(std::wstring_view(data).substr(start, end - start)));
+        start = end + 1;
+      }
+    }
+  }
+  RegCloseKey(key);
+  return result;
+}
+
 }  // namespace win32backend

@@ -24,6 +24,7 @@ constexpr const char* kExplorerShellFolders =
 constexpr const char* kMapGroups =
     "Software\\MicroSoft\\Windows\\CurrentVersion\\GrpConv\\MapGroups";
 constexpr const char* kShortcutExtension = ".lnk";
+constexpr const char* kFilesValue = "Files";
 
 bool IsSeparator(wchar_t c) {
   return c == L'\\' || c == L'/';
@@ -37,6 +38,17 @@ std::wstring Entry(const std::string& path) {
     wide.pop_back();
   }
   return wide;
+}
+
+// "X:\..." names a place on its own; "X:..." and "\..." depend on the drive's current folder
+// or the current drive.
+bool IsDriveAbsolute(const std::wstring& path) {
+  return path.size() >= 3 && path[1] == L':' && IsSeparator(path[2]) && iswalpha(path[0]);
+}
+
+// "\\server\share\...", and the "\\?\" and "\\.\" forms.
+bool IsShare(const std::wstring& path) {
+  return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]);
 }
 
 bool Gone(const std::wstring& path) {
@@ -166,6 +178,7 @@ std::optional<std::string> Win32Shell::readInstallRecord(platform::InstallRecord
       ReadRegistryString(HKEY_LOCAL_MACHINE, kInstallRecordKey, "Product").value_or("");
   record.version =
       ReadRegistryString(HKEY_LOCAL_MACHINE, kInstallRecordKey, "Version").value_or("");
+  record.files = ReadRegistryStrings(HKEY_LOCAL_MACHINE, kInstallRecordKey, kFilesValue);
   return std::nullopt;
 }
 
@@ -176,6 +189,10 @@ std::optional<std::string> Win32Shell::writeInstallRecord(const platform::Instal
     if (!WriteRegistryString(HKEY_LOCAL_MACHINE, kInstallRecordKey, name, *data)) {
       return std::string("Failed to set data for '") + name + "'";
     }
+  }
+  if (record.files &&
+      !WriteRegistryStrings(HKEY_LOCAL_MACHINE, kInstallRecordKey, kFilesValue, *record.files)) {
+    return std::string("Failed to set data for '") + kFilesValue + "'";
   }
   return std::nullopt;
 }
@@ -217,12 +234,20 @@ std::optional<std::string> Win32Shell::browseForFolder(platform::WindowHandle ow
   return FromWide(path);
 }
 
+bool Win32Shell::isAbsolutePath(const std::string& path) {
+  return IsDriveAbsolute(ToWide(path)) || IsShare(ToWide(path));
+}
+
+bool Win32Shell::isDirectory(const std::string& path) {
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(Entry(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool Win32Shell::mayClearDirectory(const std::string& path) {
   const std::wstring wide = ToWide(path);
-  const bool driveAbsolute =
-      wide.size() >= 3 && wide[1] == L':' && IsSeparator(wide[2]) && iswalpha(wide[0]);
-  const bool unc = wide.size() >= 3 && IsSeparator(wide[0]) && IsSeparator(wide[1]);
-  if (!driveAbsolute && !unc) return false;
+  const bool unc = IsShare(wide);
+  if (!IsDriveAbsolute(wide) && !unc) return false;
   const std::wstring dir = Comparable(path);
   // "C:" after its separator is dropped; a share "\\server\share" is a root too.
   if (dir.size() <= 2) return false;

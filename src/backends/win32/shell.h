@@ -11,8 +11,9 @@ namespace win32backend {
 constexpr const char* kInstallRecordKey = "Software\\Orvane\\Horalix";
 
 // Shell folders from the user's "Shell Folders" values, shortcuts as shell links
-// (IShellLinkA and IPersistFile), the installation record under HKEY_LOCAL_MACHINE, the
-// folder dialog of the shell; files through the wide calls, so any name works.
+// (IShellLinkA and IPersistFile), the installation record under HKEY_LOCAL_MACHINE (its list
+// of files a REG_MULTI_SZ value "Files" beside "Path", "Product" and "Version"), the folder
+// dialog of the shell; files through the wide calls, so any name works.
 class Win32Shell final : public platform::Shell {
  public:
   Win32Shell() = default;
@@ -29,6 +30,8 @@ class Win32Shell final : public platform::Shell {
   std::optional<std::string> browseForFolder(platform::WindowHandle owner,
                                              const std::string& title) override;
 
+  bool isAbsolutePath(const std::string& path) override;
+  bool isDirectory(const std::string& path) override;
   bool mayClearDirectory(const std::string& path) override;
   std::vector<platform::DirectoryEntry> listDirectory(const std::string& path) override;
   bool deleteFile(const std::string& path) override;

@@ -3,13 +3,18 @@
 #include "backends/common/desktop_autostart.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include "backends/common/posix_shell.h"
 
 namespace {
 
@@ -52,8 +57,10 @@ TEST_F(DesktopAutostartTest, TheExecValueQuotesThePathSoEveryCharacterSurvives) 
       {R"(/opt/"q"/horalix)", R"("/opt/\\"q\\"/horalix")"},
       {R"(/opt/back\slash/horalix)", R"("/opt/back\\\\slash/horalix")"},
       {"/opt/$HOME/`x`/horalix", R"("/opt/\\$HOME/\\`x\\`/horalix")"},
-      {"/opt/100%/horalix", R"("/opt/100%%/horalix")"},
       {"/opt/it's/horalix", R"("/opt/it's/horalix")"},
+      {"/opt/line\nbreak\t/horalix", R"("/opt/line\nbreak\t/horalix")"},
+      // GLib looks for the first word's program before it undoes "%%": a shell starts it.
+      {"/opt/100%/horalix", R"(/bin/sh -c "exec \\"\\$0\\" \\"\\$@\\"" "/opt/100%%/horalix")"},
   };
   for (const Case& c : cases) EXPECT_EQ(backends::DesktopExecValue(c.path), c.exec) << c.path;
 }
@@ -95,6 +102,64 @@ TEST_F(DesktopAutostartTest, AFolderThatCannotBeMadeIsReportedWithThePath) {
   EXPECT_EQ(autostart.enable("/usr/bin/horalix"),
             "Unable to write to " + configHome + "/file/autostart/horalix.desktop");
   EXPECT_EQ(autostart.disable(), std::nullopt);
+}
+
+// The autostart entry and the setup's shortcut start the program through GLib's launcher and
+// pass desktop-file-validate, whatever the program's path holds. gio runs on a session bus of
+// its own, in a temporary home.
+TEST_F(DesktopAutostartTest, GioStartsTheProgramOfEachEntryWhateverItsPathHolds) {
+  if (std::system("{ command -v gio && command -v desktop-file-validate && "
+                  "command -v dbus-run-session; } >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs gio (libglib2.0-bin), desktop-file-validate (desktop-file-utils) "
+                    "and dbus-run-session (dbus-daemon)";
+  }
+  const std::string home = configHome + "/home";
+  const std::string environment = "env -u DBUS_SESSION_BUS_ADDRESS HOME='" + home +
+                                  "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
+                                  home + "/.local/share' XDG_RUNTIME_DIR='" + configHome + "'";
+  const std::string folders[] = {"My Tools",    "say \"hi\"",       "100%",       "50% off %f %%",
+                                 "$HOME ${x}",  "back\\slash\\",    "`id` $(id)", "it's",
+                                 "line\nbreak", "tab\tand\rreturn", "=x",         "-dash"};
+  int n = 0;
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    const std::string dir = configHome + "/programs/" + folder;
+    const std::string program = dir + "/horalix";
+    const std::string marker = configHome + "/started" + std::to_string(n++);
+    fs::create_directories(dir);
+    // The program writes the path it was started under, and its working folder.
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$(pwd)\" > '" << marker
+                           << ".new'\nmv '" << marker << ".new' '" << marker << "'\n";
+    fs::permissions(program, fs::perms::owner_all);
+
+    backends::DesktopAutostart autostart(configHome + "/autostart");
+    ASSERT_EQ(autostart.enable(program), std::nullopt);
+    const std::string shortcut = configHome + "/horalix.desktop";
+    std::ofstream(shortcut) << backends::DesktopEntry(
+        {program, "", "Run Horalix Program", dir + "/"}, "horalix");
+    for (const std::string& entry : {autostart.entryPath(), shortcut}) {
+      SCOPED_TRACE(Read(entry));
+      const int valid = std::system(("desktop-file-validate '" + entry + "'").c_str());
+      EXPECT_TRUE(WIFEXITED(valid) && WEXITSTATUS(valid) == 0);
+      fs::remove(marker);
+      const std::string launch = environment + " dbus-run-session -- gio launch '" + entry +
+                                 "' >'" + configHome + "/gio.log' 2>&1";
+      const int launched = std::system(launch.c_str());
+      if (!WIFEXITED(launched) || WEXITSTATUS(launched) != 0) {
+        ADD_FAILURE() << "gio launch failed: " << Read(configHome + "/gio.log");
+        continue;
+      }
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!fs::exists(marker) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      const std::string started = Read(marker);
+      EXPECT_EQ(started.substr(0, started.find('|')), program);
+      if (entry == shortcut) {
+        EXPECT_EQ(started.substr(started.find('|') + 1), dir) << "the entry's working folder";
+      }
+    }
+  }
 }
 
 }  // namespace

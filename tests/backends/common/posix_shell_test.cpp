@@ -16,8 +16,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "backends/sim/sim_platform.h"
+#include "setup/install.h"
 #include "setup/shortcuts.h"
 #include "ui/application.h"
 
@@ -80,6 +82,115 @@ class ClearDirOnDiskTest : public PosixShellTest {
   std::unique_ptr<platform::Platform> ports;
   std::unique_ptr<ui::TApplication> app;
 };
+
+// The setup wizard over the real file system: it installs the file at `setup` into a
+// temporary home, from a working folder of its own that nothing may land in.
+class WizardOnDiskTest : public ClearDirOnDiskTest {
+ protected:
+  void SetUp() override {
+    ClearDirOnDiskTest::SetUp();
+    sim.exePath = root + "/setup";
+    Write(sim.exePath, "#!/bin/sh\n# first\n");
+    fs::permissions(sim.exePath, fs::perms::owner_all);
+    workingFolder = root + "/working";
+    fs::create_directories(workingFolder);
+    previousFolder = fs::current_path();
+    fs::current_path(workingFolder);
+  }
+  void TearDown() override {
+    fs::current_path(previousFolder);
+    ClearDirOnDiskTest::TearDown();
+  }
+
+  // Opens the wizard as a fresh start of setup does.
+  Tinstallform& Open() {
+    app = std::make_unique<ui::TApplication>(*ports, sim.peers());
+    form = app->CreateForm<Tinstallform>();
+    return *form;
+  }
+  // Installs into the directory the wizard offers, with both shortcuts and without starting
+  // the copy.
+  void Install() {
+    form->chk6->SetChecked(false);
+    app->HandleEvent([this] { form->install->Click(); });
+  }
+
+  std::string record() const { return home + "/.config/Orvane/Horalix/install.ini"; }
+  std::string defaultDir() const { return home + "/.local/share/Orvane/Horalix/"; }
+
+  Tinstallform* form = nullptr;
+  std::string workingFolder;
+  fs::path previousFolder;
+};
+
+// A user may install into a folder that holds their own files, folders and links. A
+// reinstall replaces what the installation put there and leaves every one of them.
+TEST_F(WizardOnDiskTest, AReinstallKeepsTheUsersFilesFoldersAndLinks) {
+  const std::string dir = home + "/Documents/";
+  const std::string outside = root + "/outside";
+  Write(dir + "notes.txt", "the user's");
+  Write(dir + ".hidden", "the user's");
+  Write(dir + "Photos/a.jpg", "the user's");
+  Write(outside + "/canary", "alive");
+  Write(outside + "/folder/canary", "alive");
+  Write(outside + "/settings", "alive");
+  fs::create_symlink(outside + "/folder", dir + "link-to-folder");
+  fs::create_symlink(outside + "/canary", dir + "link-to-file");
+  Open();
+  form->pathedit->SetText(dir);
+  Install();
+  ASSERT_TRUE(form->InstallDone) << (sim.messageBoxes.empty() ? "" : sim.messageBoxes[0].text);
+  EXPECT_NE(Read(record()).find("\nFiles=horalix/divivar.ini\n"), std::string::npos)
+      << Read(record());
+  // The installed copy's settings file, here a link to a file elsewhere.
+  fs::create_symlink(outside + "/settings", dir + "divivar.ini");
+
+  Write(sim.exePath, "#!/bin/sh\n# second\n");
+  Open();
+  ASSERT_EQ(form->pathedit->Text(), dir);
+  Install();
+  ASSERT_TRUE(form->InstallDone) << (sim.messageBoxes.empty() ? "" : sim.messageBoxes[0].text);
+
+  EXPECT_EQ(Read(dir + "horalix"), "#!/bin/sh\n# second\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "divivar.ini")));
+  EXPECT_EQ(Read(outside + "/settings"), "alive");
+  for (const std::string& file : {dir + "notes.txt", dir + ".hidden", dir + "Photos/a.jpg"}) {
+    EXPECT_EQ(Read(file), "the user's") << file;
+  }
+  EXPECT_EQ(fs::read_symlink(dir + "link-to-folder"), outside + "/folder");
+  EXPECT_EQ(fs::read_symlink(dir + "link-to-file"), outside + "/canary");
+  EXPECT_EQ(Read(outside + "/canary"), "alive");
+  EXPECT_EQ(Read(outside + "/folder/canary"), "alive");
+  EXPECT_TRUE(sim.messageBoxes.empty());
+}
+
+// A record that names no folder on its own is no installation: the default directory is
+// offered and installed to, and nothing lands in the working folder.
+TEST_F(WizardOnDiskTest, ARecordedPathThatNamesNoFolderIsNoInstallation) {
+  Write(root + "/a-file", "the user's");
+  for (const std::string& path :
+       {std::string(""), std::string("../"), std::string("~/"), std::string("Horalix/"),
+        root + "/missing/Horalix/", root + "/a-file/"}) {
+    SCOPED_TRACE(path);
+    Write(record(), "[Horalix]\nPath=" + path + "\nProduct=Horalix\nVersion=2.03\n");
+    Open();
+    EXPECT_EQ(form->pathedit->Text(), defaultDir());
+    EXPECT_EQ(form->verlabel->Caption(), "");
+    Install();
+    EXPECT_TRUE(form->InstallDone);
+    EXPECT_TRUE(fs::is_regular_file(defaultDir() + "horalix"));
+    EXPECT_TRUE(fs::is_empty(workingFolder));
+    EXPECT_FALSE(fs::exists(root + "/Horalix"));
+    EXPECT_FALSE(fs::exists(root + "/horalix"));
+    EXPECT_FALSE(fs::exists(root + "/missing"));
+    EXPECT_EQ(Read(root + "/a-file"), "the user's");
+    EXPECT_NE(Read(home + "/Desktop/horalix.desktop").find("Exec=\"" + defaultDir() + "horalix\""),
+              std::string::npos);
+    EXPECT_NE(Read(record()).find("Path=" + defaultDir() + "\n"), std::string::npos);
+    EXPECT_TRUE(sim.messageBoxes.empty());
+    fs::remove_all(home + "/.local/share/Orvane");
+  }
+}
 
 TEST(DesktopFolderTest, ReadsXdgDesktopDirAsXdgUserDirDoes) {
   struct Case {
@@ -191,25 +302,66 @@ TEST_F(ClearDirOnDiskTest, RefusesTheRootTheHomeWhatHoldsTheHomeAndRelativePaths
 }
 
 TEST_F(PosixShellTest, TheInstallRecordIsAnIniFileInTheConfigFolder) {
+  using Files = std::vector<std::string>;
   backends::PosixShell shell(folders, nullptr);
-  platform::InstallRecord record{"x", "y", "z"};
+  platform::InstallRecord record{"x", "y", "z", Files{"stale"}};
   EXPECT_EQ(shell.readInstallRecord(record), std::nullopt);
   EXPECT_EQ(record.path, "") << "no record reads as empty values";
+  EXPECT_EQ(record.files, std::nullopt);
   EXPECT_FALSE(fs::exists(home + "/.config/Orvane")) << "reading creates nothing";
 
-  EXPECT_EQ(shell.writeInstallRecord({home + "/p q/Horalix/", "Horalix", "2.11"}), std::nullopt);
+  EXPECT_EQ(shell.writeInstallRecord(
+                {home + "/p q/Horalix/", "Horalix", "2.11", Files{"horalix", "divivar.ini"}}),
+            std::nullopt);
   const std::string file = home + "/.config/Orvane/Horalix/install.ini";
   EXPECT_EQ(shell.installRecordPath(), file);
-  EXPECT_EQ(Read(file),
-            "[Horalix]\nPath=" + home + "/p q/Horalix/\nProduct=Horalix\nVersion=2.11\n");
+  EXPECT_EQ(Read(file), "[Horalix]\nPath=" + home +
+                            "/p q/Horalix/\nProduct=Horalix\nVersion=2.11\n"
+                            "Files=horalix/divivar.ini\n");
   platform::InstallRecord back;
   EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
   EXPECT_EQ(back.path, home + "/p q/Horalix/");
   EXPECT_EQ(back.version, "2.11");
+  EXPECT_EQ(back.files, (Files{"horalix", "divivar.ini"}));
+
+  // The record of an earlier version: the keys it knows, no list.
+  Write(file, "[Horalix]\nPath=/opt/Horalix/\nProduct=Horalix\nVersion=2.03\n");
+  EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
+  EXPECT_EQ(back.path, "/opt/Horalix/");
+  EXPECT_EQ(back.files, std::nullopt);
+  Write(file, "[Horalix]\nPath=/opt/Horalix/\nFiles=\n");
+  EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
+  EXPECT_EQ(back.files, Files{}) << "an empty list is a list";
 
   fs::remove(file);
   fs::create_directories(file);
-  EXPECT_EQ(shell.writeInstallRecord({"a", "b", "c"}), "Unable to write to " + file);
+  EXPECT_EQ(shell.writeInstallRecord({"a", "b", "c", std::nullopt}), "Unable to write to " + file);
+}
+
+// A line of the file cannot hold a line break: the record is refused, not written changed.
+TEST_F(PosixShellTest, TheInstallRecordRefusesWhatItCannotHold) {
+  using Files = std::vector<std::string>;
+  backends::PosixShell shell(folders, nullptr);
+  const std::string file = home + "/.config/Orvane/Horalix/install.ini";
+  const std::string before = "[Horalix]\nPath=/opt/Horalix/\nVersion=2.03\n";
+  struct Case {
+    platform::InstallRecord record;
+    std::string error;
+  } cases[] = {
+      {{"/opt/Hora\nlix/", "Horalix", "2.11", Files{"horalix"}},
+       "Unable to record a line break in " + file},
+      {{"/opt/Hora\rlix/", "Horalix", "2.11", Files{"horalix"}},
+       "Unable to record a line break in " + file},
+      {{"/opt/Horalix/", "Horalix", "2.11", Files{"hora\nlix"}},
+       "Unable to record a line break in " + file},
+      {{"/opt/Horalix/", "Horalix", "2.11", Files{"sub/horalix"}},
+       "Unable to record the file name sub/horalix"},
+  };
+  for (const Case& c : cases) {
+    Write(file, before);
+    EXPECT_EQ(shell.writeInstallRecord(c.record), c.error) << c.record.path;
+    EXPECT_EQ(Read(file), before);
+  }
 }
 
 TEST_F(PosixShellTest, CopiesAProgramThatStaysExecutableAndKeepsAnExistingOne) {

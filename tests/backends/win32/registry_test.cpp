@@ -96,20 +96,40 @@ TEST_F(Win32RegistryTest, TheRunValueReportsTheFailureWhenNoPlaceMayBeWritten) {
 }
 
 TEST_F(Win32RegistryTest, TheInstallationRecordReadsBackAndAMissingValueReadsEmpty) {
+  using Files = std::vector<std::string>;
   Win32Shell shell;
-  platform::InstallRecord record{"stale", "stale", "stale"};
+  platform::InstallRecord record{"stale", "stale", "stale", Files{"stale"}};
   EXPECT_EQ(shell.readInstallRecord(record), std::nullopt);
   EXPECT_EQ(record.path, "");
   EXPECT_EQ(record.version, "");
+  EXPECT_EQ(record.files, std::nullopt);
 
   // A folder name that no single ANSI code page holds takes the wide call.
   const std::string path = "D:\\\xD0\x9F\xD1\x80\xD0\xBE\xCE\xB1\\Horalix\\";
-  EXPECT_EQ(shell.writeInstallRecord({path, "Horalix", "2.11"}), std::nullopt);
+  const Files files = {"horalix.exe", "divivar.ini", "\xCE\xB1 b.dat"};
+  EXPECT_EQ(shell.writeInstallRecord({path, "Horalix", "2.11", files}), std::nullopt);
   platform::InstallRecord back;
   EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
   EXPECT_EQ(back.path, path);
   EXPECT_EQ(back.product, "Horalix");
   EXPECT_EQ(back.version, "2.11");
+  EXPECT_EQ(back.files, files);
+  // The list is a value of its own beside the string values an earlier version reads.
+  EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, kInstallRecordKey, "Path"), path);
+  EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, kInstallRecordKey, "Files"), std::nullopt);
+  EXPECT_EQ(ReadRegistryStrings(HKEY_LOCAL_MACHINE, kInstallRecordKey, "Files"), files);
+
+  EXPECT_EQ(shell.writeInstallRecord({path, "Horalix", "2.11", Files{}}), std::nullopt);
+  EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
+  EXPECT_EQ(back.files, Files{}) << "an empty list is a list";
+
+  // An earlier version's record has no list, and a value of another type is none.
+  RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Orvane\\Horalix", L"Files");
+  EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
+  EXPECT_EQ(back.files, std::nullopt);
+  ASSERT_TRUE(WriteRegistryString(HKEY_LOCAL_MACHINE, kInstallRecordKey, "Files", "horalix.exe"));
+  EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);
+  EXPECT_EQ(back.files, std::nullopt);
 
   RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Orvane\\Horalix", L"Version");
   EXPECT_EQ(shell.readInstallRecord(back), std::nullopt);

@@ -109,6 +109,35 @@ TEST(Win32ShellTest, ClearingIsRefusedForRootsRelativePathsAndTheUsersHome) {
   }
 }
 
+TEST(Win32ShellTest, OnlyADrivesOrAShareFullPathIsAbsolute) {
+  Win32Shell shell;
+  const std::pair<const char*, bool> cases[] = {
+      {"C:\\Program Files\\Horalix\\", true},
+      {"d:/apps/", true},
+      {"\\\\server\\share\\Horalix\\", true},
+      {"", false},
+      {"Horalix\\", false},
+      {"..\\", false},
+      {"~\\", false},
+      {"C:Horalix\\", false},
+      {"\\Horalix\\", false},
+  };
+  for (const auto& [path, absolute] : cases) {
+    EXPECT_EQ(shell.isAbsolutePath(path), absolute) << path;
+  }
+}
+
+TEST(Win32ShellTest, IsDirectoryHoldsForAFolderOnly) {
+  ScratchFolder folder;
+  Win32Shell shell;
+  ScratchFolder::Write(folder.path("file"), "x");
+  EXPECT_TRUE(shell.isDirectory(folder.path()));
+  EXPECT_TRUE(shell.isDirectory(folder.path() + "\\"));
+  EXPECT_FALSE(shell.isDirectory(folder.path("file")));
+  EXPECT_FALSE(shell.isDirectory(folder.path("missing")));
+  EXPECT_FALSE(shell.isDirectory(""));
+}
+
 TEST(Win32ShellTest, ProtectedFilesAreListedAndDeletedAndTheEmptyTreeRemoved) {
   ScratchFolder folder;
   Win32Shell shell;
