@@ -146,6 +146,8 @@ void Tinstallform::installClick(ui::TObject*) {
   Log(t.complete);
   bar->AddProgress(kBarStep);
   Log(t.thanks);
+  // What the install left in the folder is the last the user reads.
+  if (!keptFilesLine_.empty()) Log(keptFilesLine_);
   install->SetEnabled(false);
   exit->SetEnabled(true);
   InstallDone = true;
@@ -204,8 +206,15 @@ std::vector<std::string> Tinstallform::EarlierFiles(const std::string& dir) {
     return {};
   }
   // A record of a version that listed no files: at most the program and its settings file,
-  // which are known by their names.
-  return installed_.files.value_or(InstalledFiles());
+  // which are known by their names. Of a list, only the names of files this setup writes are
+  // taken: a record edited by anything must not name a file of the user's for removal.
+  const std::vector<std::string> known = InstalledFiles();
+  if (!installed_.files) return known;
+  std::vector<std::string> listed;
+  for (const std::string& name : *installed_.files) {
+    if (std::find(known.begin(), known.end(), name) != known.end()) listed.push_back(name);
+  }
+  return listed;
 }
 
 std::vector<std::string> Tinstallform::InstalledFiles() const {
@@ -225,9 +234,11 @@ void Tinstallform::LogKeptFiles(const std::string& dir, const std::vector<std::s
         !shell.isDirectory(prefix + entry.name);
     if (!earlierFile) names.push_back(entry.name);
   }
+  keptFilesLine_.clear();
   if (names.empty()) return;
   std::sort(names.begin(), names.end());
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  Log(t.keptFiles + list);
+  keptFilesLine_ = t.keptFiles + list;
+  Log(keptFilesLine_);
 }

@@ -65,8 +65,10 @@ class Tinstallform final : public ui::TForm, public InstallComponents {
   std::vector<std::string> EarlierFiles(const std::string& dir);
   // The files this installation puts into the program directory.
   std::vector<std::string> InstalledFiles() const;
-  // Names in the log what the directory holds besides the earlier installation's files.
+  // Names in the log what the directory holds besides the earlier installation's files. The
+  // log shows one line at a time, so the line comes again as the install's last.
   void LogKeptFiles(const std::string& dir, const std::vector<std::string>& earlier);
+  std::string keptFilesLine_;
 
   // The installation in the record, or the one this wizard has made; an empty path while
   // there is none.

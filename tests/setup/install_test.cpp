@@ -251,7 +251,8 @@ TEST_F(InstallTest, TheLogAndTheBarFollowTheShortcutBoxes) {
 
 // The recorded folder may be one the user keeps files in: a reinstall removes the files the
 // earlier installation listed, or for a record without a list the program and its settings
-// file by their names, and leaves everything else, naming it in the log.
+// file by their names, and leaves everything else, naming it in the log. A list never removes
+// a file this setup does not write, whatever edited the record.
 TEST_F(InstallTest, ReinstallingRemovesOnlyTheEarlierInstallationsFiles) {
   using Files = std::vector<std::string>;
   const std::string dir = "/home/user/Documents/";
@@ -268,10 +269,15 @@ TEST_F(InstallTest, ReinstallingRemovesOnlyTheEarlierInstallationsFiles) {
        {"extra.dat"},
        ".hidden, Photos, extra.dat, horalix.bak, link, notes.txt"},
       {"a listed installation",
-       Files{"horalix", "divivar.ini", "extra.dat"},
-       {"divivar.ini", "extra.dat"},
-       {},
-       ".hidden, Photos, horalix.bak, link, notes.txt"},
+       Files{"horalix", "divivar.ini"},
+       {"divivar.ini"},
+       {"extra.dat"},
+       ".hidden, Photos, extra.dat, horalix.bak, link, notes.txt"},
+      {"a list naming the user's files",
+       Files{"horalix", "divivar.ini", "extra.dat", "notes.txt", ".hidden"},
+       {"divivar.ini"},
+       {"extra.dat", "notes.txt", ".hidden"},
+       ".hidden, Photos, extra.dat, horalix.bak, link, notes.txt"},
       {"a list without the settings file",
        Files{"horalix"},
        {},
@@ -306,7 +312,9 @@ TEST_F(InstallTest, ReinstallingRemovesOnlyTheEarlierInstallationsFiles) {
     }
     EXPECT_TRUE(w.sim.shell.exists(dir + "link"));
     ASSERT_GE(w.shown.size(), 4u);
-    EXPECT_EQ(w.shown[2], std::string("Left in place, not installed by setup: ") + c.logged);
+    const std::string keptLine = std::string("Left in place, not installed by setup: ") + c.logged;
+    EXPECT_EQ(w.shown[2], keptLine);
+    EXPECT_EQ(w.shown.back(), keptLine) << "the line stays in the one-line log at the end";
     EXPECT_EQ(w.shown[3], "Created:" + dir);
     EXPECT_EQ(w.sim.shell.record->version, "2.11");
     EXPECT_EQ(w.sim.shell.record->files, (Files{"horalix", "divivar.ini"}));
