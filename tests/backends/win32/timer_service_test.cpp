@@ -67,9 +67,15 @@ TEST(Win32TimerServiceTest, TicksArriveOnTheirGridWhileANestedLoopRuns) {
   Win32EventLoop loop;
   const std::int64_t start = SteadyNowMs();
   std::vector<std::int64_t> arrivals;
-  const platform::TimerId id = timers.startTimer(15, platform::MissedTicks::EachInOrder, [&] {
+  platform::TimerId id{};
+  id = timers.startTimer(15, platform::MissedTicks::EachInOrder, [&] {
     arrivals.push_back(SteadyNowMs() - start);
-    if (arrivals.size() == 4) loop.quitNested();
+    // On a busy machine several ticks fall due at once and come one after another before
+    // the loop returns: the timer stops with the fourth.
+    if (arrivals.size() == 4) {
+      timers.stopTimer(id);
+      loop.quitNested();
+    }
   });
   // A safety net, far beyond the expected end.
   const platform::TimerId guard =
