@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "horalix_version.h"
+
 namespace about {
 
 // The maker's contact address and the product's web site, as the links show them.
@@ -13,7 +15,7 @@ inline constexpr const char* kWebSite = "https://www.example.org/horalix/";
 inline constexpr const char* kMailScheme = "mailto:";
 
 inline constexpr const char* kCaption = "About...";
-inline constexpr const char* kVersion = "version 2.11    Build 121.2004";
+inline constexpr const char* kVersion = "version " HORALIX_VERSION "    Build 121.2004";
 inline constexpr const char* kMaker = "Orvane, Russia";
 inline constexpr const char* kOk = "OK";
 
@@ -27,7 +29,8 @@ inline constexpr std::array<const char*, 38> kHelpLines = {
     "VERSION HISOTRY:",
     "---------------------------------",
     "",
-    "==2.11========",
+    // The release's own entry.
+    "==" HORALIX_VERSION "========",
     "[+] - Fixed timer and alarmclock code",
     "[+] - Setup Wizard`s bugs fixed (Tessary ",
     "coding)",

@@ -2,11 +2,13 @@
 // The setup wizard's texts: English only, whatever the interface language.
 #pragma once
 
+#include "horalix_version.h"
+
 namespace setup {
 
 struct InstallTexts {
   const char* caption = "Setup";
-  const char* name = "Horalix version 2.11";
+  const char* name = "Horalix version " HORALIX_VERSION;
   const char* wizardTitle = "Programm Setup WIzard";
   const char* licence =
       "Horalix is free software under the MIT licence: use, copy and share it freely, at no "
@@ -76,7 +78,7 @@ struct InstallTexts {
 
   // The record of the installation.
   const char* product = "Horalix";
-  const char* version = "2.11";
+  const char* version = HORALIX_VERSION;
   // The program's own name before the platform's executable suffix.
   const char* programName = "horalix";
   // The installed program keeps its settings in a file of this name beside itself.
