@@ -29,23 +29,24 @@ class LanguageTest : public MainFormTest {
     return control ? control->Caption() : "<no such target: " + target + ">";
   }
 
-  void ExpectTable(int language) {
+  void ExpectTable(const settings::Language& language) {
     for (const captions::Step& step : captions::kCaptionTable) {
-      const char* text = language == captions::kEnglish ? step.english : step.russian;
-      if (!text) text = language == captions::kEnglish ? "Horalix" : "Хораликс";
+      // The steps with no text of their own copy the product's name.
+      const char* name = &language == &settings::kEnglish ? "Horalix" : "Хораликс";
+      const char* text = step.text ? (language.captions.*step.text).c_str() : name;
       EXPECT_EQ(Current(step.target), text) << step.target;
     }
   }
 };
 
 TEST_F(LanguageTest, EveryTargetFollowsTheChosenLanguageWhateverWasShownBefore) {
-  ExpectTable(captions::kEnglish);
+  ExpectTable(settings::kEnglish);
   Choose(1);
-  ExpectTable(captions::kRussian);
+  ExpectTable(settings::kRussian);
   Choose(1);
-  ExpectTable(captions::kRussian);
+  ExpectTable(settings::kRussian);
   Choose(0);
-  ExpectTable(captions::kEnglish);
+  ExpectTable(settings::kEnglish);
 }
 
 TEST_F(LanguageTest, TablesHaveFiftyDistinctTargetsAndMarkThePagesOnlyInEnglish) {
@@ -76,9 +77,9 @@ TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageFallsBackToEnglish) {
     Choose(1);
     form->optionslnglist->SetItemIndex(stored);
     form->FormCreate(form);
-    EXPECT_EQ(form->optionslnglist->ItemIndex(), captions::kEnglish) << stored;
+    EXPECT_EQ(form->optionslnglist->ItemIndex(), 0) << stored;
     EXPECT_EQ(form->optionslnglist->Text(), "English") << stored;
-    ExpectTable(captions::kEnglish);
+    ExpectTable(settings::kEnglish);
   }
   StartStandard(0);
   EXPECT_EQ(form->Caption(), "In progress...");
