@@ -107,7 +107,8 @@ struct Language {
   HelpBox stopWatchHelp;
 };
 
-// One file each, named after the language.
+// One file each, named after the language. Another language is one more such file (and its
+// line in the build's source list), declared here and put into the list below.
 extern const Language kEnglish;
 extern const Language kRussian;
 
