@@ -3,11 +3,13 @@
 
 #include "alarm/tray_texts.h"
 #include "platform/dialogs.h"
+#include "settings/help_box.h"
 #include "ui/application.h"
 
 namespace alarmclock {
 
-AlarmTray::AlarmTray(const Controls& controls) : c_(controls) {
+AlarmTray::AlarmTray(const Controls& controls, const settings::Languages& languages)
+    : c_(controls), languages_(languages) {
   ui::TApplication& app = c_.window->Application();
   app.Platform().tray.setMessageHandler([this, &app](unsigned message, std::intptr_t lParam) {
     app.HandleEvent([&] {
@@ -74,7 +76,9 @@ void AlarmTray::FormPaint(ui::TObject*) {
 }
 
 void AlarmTray::alarmspeclblClick(ui::TObject*) {
-  settings::ShowHelpBox(Ports().dialogs, c_.optionslnglist->ItemIndex(), kTrayTexts.help);
+  if (const settings::Language* language = languages_.Selected()) {
+    settings::ShowHelpBox(Ports().dialogs, language->alarmPriorityHelp);
+  }
 }
 
 WindowHooks AlarmTray::Hooks() {

@@ -9,6 +9,7 @@
 #include "alarm/window_hooks.h"
 #include "platform/platform.h"
 #include "platform/tray.h"
+#include "settings/lang.h"
 #include "ui/form.h"
 #include "ui/menus.h"
 #include "ui/stdctrls.h"
@@ -33,12 +34,11 @@ class AlarmTray {
     // An alarm is set, and with priority.
     ui::TCheckBox* alarmxchk;
     ui::TCheckBox* alarm1chk;
-    // The language of the help box.
-    ui::TComboBox* optionslnglist;
   };
 
-  // Takes the mouse messages of the window's tray icon from now on.
-  explicit AlarmTray(const Controls& controls);
+  // Takes the mouse messages of the window's tray icon from now on; `languages` gives the
+  // help box of the interface language.
+  AlarmTray(const Controls& controls, const settings::Languages& languages);
   ~AlarmTray();
   AlarmTray(const AlarmTray&) = delete;
   AlarmTray& operator=(const AlarmTray&) = delete;
@@ -73,6 +73,7 @@ class AlarmTray {
   platform::Platform& Ports() const;
 
   Controls c_;
+  const settings::Languages& languages_;
 };
 
 }  // namespace alarmclock

@@ -74,11 +74,10 @@ void Tmainform::CreateSubsystems() {
           .options3chk = options3chk,
           .options1trk = options1trk,
           .options2trk = options2trk,
-          .optionslnglist = optionslnglist,
           .timer1 = timer1,
           .timer2 = timer2,
       },
-      *durationEntry, languages->Strings(), [this] { finishActions->RunFinishActions(); });
+      *durationEntry, *languages, [this] { finishActions->RunFinishActions(); });
   eventsPage = std::make_unique<actions::EventsPage>(actions::EventsPage::Controls{
       .events1chk = events1chk,
       .events1edt = events1edt,
@@ -156,16 +155,17 @@ void Tmainform::CreateSubsystems() {
           .events3edt = events3edt,
       },
       Application().Platform().settingsFile);
-  alarmTray = std::make_unique<alarmclock::AlarmTray>(alarmclock::AlarmTray::Controls{
-      .window = this,
-      .alarmpopup = alarmpopup,
-      .Show1 = Show1,
-      .Hide1 = Hide1,
-      .Close1 = Close1,
-      .alarmxchk = alarmxchk,
-      .alarm1chk = alarm1chk,
-      .optionslnglist = optionslnglist,
-  });
+  alarmTray = std::make_unique<alarmclock::AlarmTray>(
+      alarmclock::AlarmTray::Controls{
+          .window = this,
+          .alarmpopup = alarmpopup,
+          .Show1 = Show1,
+          .Hide1 = Hide1,
+          .Close1 = Close1,
+          .alarmxchk = alarmxchk,
+          .alarm1chk = alarm1chk,
+      },
+      *languages);
   alarmClock = std::make_unique<alarmclock::AlarmClock>(
       alarmclock::AlarmClock::Controls{
           .window = this,
@@ -193,9 +193,8 @@ void Tmainform::CreateSubsystems() {
           .secondmsedt = secondmsedt,
           .windownslbl = windownslbl,
           .timer3 = timer3,
-          .optionslnglist = optionslnglist,
       },
-      languages->Strings());
+      *languages);
 }
 
 void Tmainform::ConnectHandlers() {

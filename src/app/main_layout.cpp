@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/main_components.h"
+#include "settings/lang.h"
 #include "settings/settings_file.h"
 #include "settings/system_texts.h"
 #include "ui/application.h"
@@ -258,7 +259,7 @@ const std::vector<Row>& Inventory() {
       Control(&C::p3langlbl, "p3langlbl", "p3langgbx", {8, 15, 217, 37}, "", Hint),
       Control(&C::optionslnglist, "optionslnglist", "p3langgbx", {74, 55, 153, 21}, "",
               [](ui::TComboBox& l) {
-                Items(l, {"English", "Русский"}, 0);
+                Items(l, settings::LanguageNames(), 0);
                 l.SetTabStop(false);
               }),
       // The countdown.

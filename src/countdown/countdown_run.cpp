@@ -24,8 +24,12 @@ constexpr unsigned kZOrderOnly =
 }  // namespace
 
 CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
-                           const settings::LanguageStrings& strings, std::function<void()> finish)
-    : c_(controls), entry_(entry), strings_(strings), finish_(std::move(finish)) {}
+                           const settings::Languages& languages, std::function<void()> finish)
+    : c_(controls),
+      entry_(entry),
+      languages_(languages),
+      strings_(languages.Strings()),
+      finish_(std::move(finish)) {}
 
 void CountdownRun::Start(int seconds) {
   c_.timer1->SetInterval(static_cast<std::uint32_t>(seconds) * 1000u);
@@ -66,9 +70,8 @@ void CountdownRun::TimerStartProc() {
     window.SetHeight(BarHeight + kFramedBarExtra);
     c_.progressbar->SetHeight(BarHeight);
     c_.timerstopbtn->SetHeight(BarHeight);
-    const int language = c_.optionslnglist->ItemIndex();
-    if (language >= 0 && language < static_cast<int>(kTexts.barCaption.size())) {
-      window.SetCaption(kTexts.barCaption[static_cast<std::size_t>(language)]);
+    if (const settings::Language* language = languages_.Selected()) {
+      window.SetCaption(language->barCaption.c_str());
     }
   } else {
     window.SetBorderStyle(ui::TFormBorderStyle::bsNone);

@@ -35,16 +35,15 @@ class CountdownRun {
     ui::TCheckBox* options3chk;
     ui::TTrackBar* options1trk;
     ui::TTrackBar* options2trk;
-    ui::TComboBox* optionslnglist;
     // The end timer and the second tick.
     ui::TTimer* timer1;
     ui::TTimer* timer2;
   };
 
-  // `strings` are the current language's texts; `finish` runs after the window is back at
-  // the end of a run (never after a stop).
-  CountdownRun(const Controls& controls, DurationEntry& entry,
-               const settings::LanguageStrings& strings, std::function<void()> finish = {});
+  // `languages` gives the texts of the interface language; `finish` runs after the window is
+  // back at the end of a run (never after a stop).
+  CountdownRun(const Controls& controls, DurationEntry& entry, const settings::Languages& languages,
+               std::function<void()> finish = {});
 
   void timerstartbtnClick(ui::TObject* Sender);
   void TimerStartProc();
@@ -72,6 +71,7 @@ class CountdownRun {
 
   Controls c_;
   DurationEntry& entry_;
+  const settings::Languages& languages_;
   const settings::LanguageStrings& strings_;
   std::function<void()> finish_;
 };

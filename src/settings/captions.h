@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The interface texts of both languages.
+// The caption table's steps: which target each step sets and in what order. Every language
+// runs the same steps; only their texts, taken from the language's table, differ.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
+#include "settings/languages/language.h"
+
 namespace captions {
 
-constexpr int kEnglish = 0;
-constexpr int kRussian = 1;
 constexpr std::size_t kStepCount = 50;
 
-// One step of a caption table: the target's name and each language's text. Steps that copy
-// a text set earlier (the application title, the window caption) have no text of their own.
+// One step: the target's name and the language's text for it. Steps that copy a text set
+// earlier (the application title, the window caption) have no text of their own.
 struct Step {
   const char* target;
-  const char* english;
-  const char* russian;
+  settings::Text settings::Captions::*text;
 };
 
 // The targets of the two steps that copy a text set earlier.
@@ -25,12 +25,13 @@ inline constexpr const char* kWindowCaption = "mainform.Caption";
 
 extern const std::array<Step, kStepCount> kCaptionTable;
 
-// Why bar options are disabled where the desktop does not let them apply; they name no
-// control, only texts of the current language.
-extern const std::array<Step, 2> kWindowLimitTexts;
+// Where the system is not Windows, these steps take their text from the other-system
+// captions instead, with the system's name put in.
+struct OtherSystemStep {
+  settings::Text settings::Captions::*replaced;
+  settings::Text settings::OtherSystemCaptions::*text;
+};
 
-// Captions that replace those of the table above where the system is not Windows: they name
-// the running system ("{system}") instead of Windows, and no Windows version or program kind.
-extern const std::array<Step, 3> kOtherSystemCaptions;
+extern const std::array<OtherSystemStep, 3> kOtherSystemCaptions;
 
 }  // namespace captions

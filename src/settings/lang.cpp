@@ -9,7 +9,13 @@
 
 namespace settings {
 
-void Languages::ApplyTable(int language) {
+std::vector<std::string> LanguageNames() {
+  std::vector<std::string> names;
+  for (const Language* language : kLanguages) names.push_back(language->name.c_str());
+  return names;
+}
+
+void Languages::ApplyTable(const Language& language) {
   const std::map<std::string, std::string LanguageStrings::*> unitStrings = {
       {"AppTitleText", &LanguageStrings::AppTitleText},
       {"MainCaptionText", &LanguageStrings::MainCaptionText},
@@ -19,31 +25,30 @@ void Languages::ApplyTable(int language) {
       {"HourSuffix", &LanguageStrings::HourSuffix},
       {"MinuteSuffix", &LanguageStrings::MinuteSuffix},
       {"SecondSuffix", &LanguageStrings::SecondSuffix},
-      {"PlacementHint", &LanguageStrings::PlacementHint},
-      {"TranslucencyHint", &LanguageStrings::TranslucencyHint},
   };
   ui::TForm& window = *c_.window;
-  for (const captions::Step& step : captions::kWindowLimitTexts) {
-    strings_.*(unitStrings.at(step.target)) =
-        language == captions::kEnglish ? step.english : step.russian;
-  }
+  strings_.PlacementHint = language.PlacementHint.c_str();
+  strings_.TranslucencyHint = language.TranslucencyHint.c_str();
   platform::Environment& env = window.Application().Platform().environment;
   const bool windows = OnWindows(env);
   for (const captions::Step& step : captions::kCaptionTable) {
     const std::string target = step.target;
-    const char* own = language == captions::kEnglish ? step.english : step.russian;
-    std::string text = own ? own : "";
-    if (!windows) {
-      for (const captions::Step& other : captions::kOtherSystemCaptions) {
-        if (target != other.target) continue;
-        text = WithSystemName(language == captions::kEnglish ? other.english : other.russian, env);
-      }
-    }
     if (target == captions::kApplicationTitle) {
       window.Application().SetTitle(strings_.AppTitleText);
-    } else if (target == captions::kWindowCaption) {
+      continue;
+    }
+    if (target == captions::kWindowCaption) {
       window.SetCaption(strings_.MainCaptionText);
-    } else if (auto it = unitStrings.find(target); it != unitStrings.end()) {
+      continue;
+    }
+    std::string text = (language.captions.*step.text).c_str();
+    if (!windows) {
+      for (const captions::OtherSystemStep& other : captions::kOtherSystemCaptions) {
+        if (other.replaced != step.text) continue;
+        text = WithSystemName((language.otherSystem.*other.text).c_str(), env);
+      }
+    }
+    if (auto it = unitStrings.find(target); it != unitStrings.end()) {
       strings_.*(it->second) = text;
     } else if (auto* control = dynamic_cast<ui::TControl*>(window.FindComponent(target))) {
       control->SetCaption(text);
@@ -51,21 +56,23 @@ void Languages::ApplyTable(int language) {
   }
 }
 
-void Languages::CheckLang() {
+const Language* Languages::Selected() const {
   const int index = c_.optionslnglist->ItemIndex();
-  if (index != captions::kEnglish && index != captions::kRussian) {
-    c_.optionslnglist->SetItemIndex(captions::kEnglish);
-  }
-  if (c_.optionslnglist->ItemIndex() == captions::kEnglish) EngLang();
-  if (c_.optionslnglist->ItemIndex() == captions::kRussian) RusLang();
+  if (index < 0 || index >= static_cast<int>(kLanguages.size())) return nullptr;
+  return kLanguages[static_cast<std::size_t>(index)];
+}
+
+void Languages::CheckLang() {
+  if (!Selected()) c_.optionslnglist->SetItemIndex(0);
+  if (const Language* language = Selected()) ApplyTable(*language);
 }
 
 void Languages::EngLang() {
-  ApplyTable(captions::kEnglish);
+  ApplyTable(kEnglish);
 }
 
 void Languages::RusLang() {
-  ApplyTable(captions::kRussian);
+  ApplyTable(kRussian);
 }
 
 void Languages::optionslnglistChange(ui::TObject*) {

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The interface language: applying the English or Russian caption table to the main window.
+// The interface language: the one place that knows which language is chosen, and that applies
+// its caption table to the main window.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "settings/languages/language.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
 
 namespace settings {
 
-// The texts that other parts of the program take from the current language.
+// The texts that other parts of the program take from the language last applied.
 struct LanguageStrings {
   std::string AppTitleText;
   std::string MainCaptionText;
@@ -25,12 +28,16 @@ struct LanguageStrings {
   std::string TranslucencyHint;
 };
 
+// The names of the languages, in the order of the language list.
+std::vector<std::string> LanguageNames();
+
 class Languages {
  public:
   struct Controls {
     // The window whose controls the tables name; its caption and the application title follow
     // the table too.
     ui::TForm* window;
+    // Holds the chosen language, by its place in the list of languages.
     ui::TComboBox* optionslnglist;
   };
 
@@ -46,12 +53,16 @@ class Languages {
   // language is rebuilt.
   void optionslnglistChange(ui::TObject* Sender);
 
+  // The language selected now, whose texts the boxes and captions of the moment show; none
+  // while the selection names no language.
+  const Language* Selected() const;
+  // The texts of the table applied last, empty before any.
   const LanguageStrings& Strings() const { return strings_; }
   // Runs after a change of the language has been applied.
   std::function<void()> OnLanguageChanged;
 
  private:
-  void ApplyTable(int language);
+  void ApplyTable(const Language& language);
 
   Controls c_;
   LanguageStrings strings_;

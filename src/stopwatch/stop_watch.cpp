@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "settings/help_box.h"
 #include "stopwatch/stopwatch_texts.h"
 #include "ui/application.h"
 
@@ -14,8 +15,8 @@ namespace {
 constexpr std::uint64_t kHoursPerDay = 24;
 }  // namespace
 
-StopWatch::StopWatch(const Controls& controls, const settings::LanguageStrings& strings)
-    : c_(controls), strings_(strings) {}
+StopWatch::StopWatch(const Controls& controls, const settings::Languages& languages)
+    : c_(controls), languages_(languages), strings_(languages.Strings()) {}
 
 void StopWatch::secondstartbtnClick(ui::TObject*) {
   // Enabling starts no periodic work: the component has no tick handler.
@@ -43,8 +44,10 @@ void StopWatch::secondstopbtnClick(ui::TObject*) {
 }
 
 void StopWatch::second1imgClick(ui::TObject*) {
-  settings::ShowHelpBox(c_.timer3->Owner().Application().Platform().dialogs,
-                        c_.optionslnglist->ItemIndex(), kTexts.help);
+  if (const settings::Language* language = languages_.Selected()) {
+    settings::ShowHelpBox(c_.timer3->Owner().Application().Platform().dialogs,
+                          language->stopWatchHelp);
+  }
 }
 
 void StopWatch::WindowsTimeProc() {

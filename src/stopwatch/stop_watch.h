@@ -24,12 +24,11 @@ class StopWatch {
     ui::TLabel* windownslbl;
     // Takes the readings of the span and of the uptime.
     TAccuTimer* timer3;
-    // Chooses the help box's language.
-    ui::TComboBox* optionslnglist;
   };
 
-  // `strings` are the current language's texts, which the uptime label uses.
-  StopWatch(const Controls& controls, const settings::LanguageStrings& strings);
+  // `languages` gives the texts of the interface language: the uptime label's words and the
+  // help box.
+  StopWatch(const Controls& controls, const settings::Languages& languages);
 
   void secondstartbtnClick(ui::TObject* Sender);
   void secondstopbtnClick(ui::TObject* Sender);
@@ -39,6 +38,7 @@ class StopWatch {
 
  private:
   Controls c_;
+  const settings::Languages& languages_;
   const settings::LanguageStrings& strings_;
 };
 

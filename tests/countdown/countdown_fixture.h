@@ -52,21 +52,22 @@ class CountdownWindow final : public ui::TForm {
     options2trk->SetRange(0, 4);
     options2trk->SetPosition(0);
     optionslnglist = Make<ui::TComboBox>("optionslnglist", settingspgs);
-    optionslnglist->SetItems({"English", "Русский"});
+    optionslnglist->SetItems(settings::LanguageNames());
     optionslnglist->SetItemIndex(0);
     timer1 = Make<ui::TTimer>("timer1");
     timer1->SetEnabled(false);
     timer2 = Make<ui::TTimer>("timer2");
     timer2->SetEnabled(false);
 
+    languages = std::make_unique<settings::Languages>(
+        settings::Languages::Controls{.window = this, .optionslnglist = optionslnglist});
     entry = std::make_unique<countdown::DurationEntry>(countdown::DurationEntry::Controls{
         timerstandchk, timercustchk, timertimelist, timerhhedt, timermmedt, timerssedt});
     run = std::make_unique<countdown::CountdownRun>(
         countdown::CountdownRun::Controls{this, timergbx, timerlist, optionsbtn, progressbar,
                                           timerstopbtn, settingspgs, options1chk, options2chk,
-                                          options3chk, options1trk, options2trk, optionslnglist,
-                                          timer1, timer2},
-        *entry, strings, [this] { ++finishes; });
+                                          options3chk, options1trk, options2trk, timer1, timer2},
+        *entry, *languages, [this] { ++finishes; });
     for (ui::TEdit* field : {timerhhedt, timermmedt, timerssedt}) {
       field->OnKeyPress = [this](ui::TObject* s, char32_t& k) { entry->timerssedtKeyPress(s, k); };
       field->OnClick = [this](ui::TObject* s) { entry->timerssedtClick(s); };
@@ -76,8 +77,7 @@ class CountdownWindow final : public ui::TForm {
     timerstopbtn->OnClick = [this](ui::TObject* s) { run->timerstopbtnClick(s); };
     timer1->SetOnTimer([this](ui::TObject* s) { run->timer1Timer(s); });
     timer2->SetOnTimer([this](ui::TObject* s) { run->timer2Timer(s); });
-    SetCaption(strings.MainCaptionText);
-    app.SetTitle(strings.AppTitleText);
+    languages->EngLang();
   }
 
   ui::TComboBox* timerlist;
@@ -102,12 +102,7 @@ class CountdownWindow final : public ui::TForm {
   ui::TTimer* timer1;
   ui::TTimer* timer2;
 
-  settings::LanguageStrings strings = [] {
-    settings::LanguageStrings english;
-    english.AppTitleText = english.MainCaptionText = "Horalix";
-    english.TimeLeftSuffix = " - Time Left";
-    return english;
-  }();
+  std::unique_ptr<settings::Languages> languages;
   std::unique_ptr<countdown::DurationEntry> entry;
   std::unique_ptr<countdown::CountdownRun> run;
   // How often the end of a run handed over to the finish actions.

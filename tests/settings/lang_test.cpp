@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The interface language: both caption tables set the same fifty targets.
+// The interface language: every language's caption table sets the same fifty targets.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "fixture.h"
 #include "settings/captions.h"
@@ -29,23 +31,24 @@ class LanguageTest : public MainFormTest {
     return control ? control->Caption() : "<no such target: " + target + ">";
   }
 
-  void ExpectTable(int language) {
+  void ExpectTable(const settings::Language& language) {
     for (const captions::Step& step : captions::kCaptionTable) {
-      const char* text = language == captions::kEnglish ? step.english : step.russian;
-      if (!text) text = language == captions::kEnglish ? "Horalix" : "Хораликс";
+      // The steps with no text of their own copy the product's name.
+      const char* name = &language == &settings::kEnglish ? "Horalix" : "Хораликс";
+      const char* text = step.text ? (language.captions.*step.text).c_str() : name;
       EXPECT_EQ(Current(step.target), text) << step.target;
     }
   }
 };
 
 TEST_F(LanguageTest, EveryTargetFollowsTheChosenLanguageWhateverWasShownBefore) {
-  ExpectTable(captions::kEnglish);
+  ExpectTable(settings::kEnglish);
   Choose(1);
-  ExpectTable(captions::kRussian);
+  ExpectTable(settings::kRussian);
   Choose(1);
-  ExpectTable(captions::kRussian);
+  ExpectTable(settings::kRussian);
   Choose(0);
-  ExpectTable(captions::kEnglish);
+  ExpectTable(settings::kEnglish);
 }
 
 TEST_F(LanguageTest, TablesHaveFiftyDistinctTargetsAndMarkThePagesOnlyInEnglish) {
@@ -76,9 +79,9 @@ TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageFallsBackToEnglish) {
     Choose(1);
     form->optionslnglist->SetItemIndex(stored);
     form->FormCreate(form);
-    EXPECT_EQ(form->optionslnglist->ItemIndex(), captions::kEnglish) << stored;
+    EXPECT_EQ(form->optionslnglist->ItemIndex(), 0) << stored;
     EXPECT_EQ(form->optionslnglist->Text(), "English") << stored;
-    ExpectTable(captions::kEnglish);
+    ExpectTable(settings::kEnglish);
   }
   StartStandard(0);
   EXPECT_EQ(form->Caption(), "In progress...");
@@ -94,6 +97,29 @@ TEST_F(LanguageTest, AChangeOfLanguageRebuildsWhatShowsItsTexts) {
   EXPECT_EQ(rebuilt, 1);
   form->languages->CheckLang();  // the start-up applies a table without any change event
   EXPECT_EQ(rebuilt, 1);
+}
+
+// What the compiler cannot check in a language's table: an entry of its own in the language
+// list, the running system's name where the Windows texts name Windows, and the blanks that
+// keep the uptime label's counts apart from its words.
+TEST(LanguageTablesTest, EachLanguageHasItsOwnNameTheSystemsPlaceAndSpacedUptimeWords) {
+  std::set<std::string> names;
+  for (const settings::Language* language : settings::kLanguages) {
+    const std::string name = language->name.c_str();
+    EXPECT_TRUE(names.insert(name).second) << name << " is in the list twice";
+    const std::string otherUptime = language->otherSystem.UptimeLabelText.c_str();
+    EXPECT_NE(otherUptime.find("{system}"), std::string::npos) << name;
+    const settings::Captions& words = language->captions;
+    for (const std::string uptime : {words.UptimeLabelText.c_str(), otherUptime.c_str()}) {
+      EXPECT_EQ(uptime.back(), ' ') << name << ": " << uptime;
+    }
+    for (const settings::Text* suffix :
+         {&words.DaySuffix, &words.HourSuffix, &words.MinuteSuffix, &words.SecondSuffix}) {
+      const std::string text = suffix->c_str();
+      EXPECT_TRUE(text.size() > 2 && text.front() == ' ' && text.back() == ' ')
+          << name << ": '" << text << "'";
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// What the program says in one interface language: every text that differs between the
+// languages. Each language fills one table in a file of its own; a table that leaves a text
+// out, or leaves one empty, does not compile.
+#pragma once
+
+#include <array>
+
+namespace settings {
+
+// One text of a language, taken from a string literal when the program is compiled. It has
+// no default, so a table that omits it fails to compile, and it refuses a null or empty text.
+class Text {
+ public:
+  consteval Text(const char* text) : text_(Checked(text)) {}
+  constexpr const char* c_str() const { return text_; }
+
+ private:
+  static consteval const char* Checked(const char* text) {
+    // Reaching the throw makes the constant evaluation, and so the build, fail.
+    if (text == nullptr || text[0] == '\0') throw "a language's text is missing";
+    return text;
+  }
+
+  const char* text_;
+};
+
+// A help box with no owner window, an OK button and the information icon.
+struct HelpBox {
+  Text caption;
+  // Lines end in CR LF, all but the last; an empty line leaves a blank line in the box.
+  Text text;
+};
+
+// The main window's texts, one for each step of the caption table that has a text of its own,
+// named after the step's target and in the order the steps run.
+struct Captions {
+  Text AppTitleText;
+  Text MainCaptionText;
+  Text TimeLeftSuffix;
+  Text optionsbtn;
+  Text secondstartbtn;
+  Text timerstartbtn;
+  Text alarmstartbtn;
+  Text timercustchk;
+  Text timerstandchk;
+  Text helppage;
+  Text optionspage;
+  Text eventspage;
+  Text events1chk;
+  Text events2chk;
+  Text events3chk;
+  Text events4chk;
+  Text events5chk;
+  Text events6chk;
+  Text events1rbt;
+  Text events2rbt;
+  Text events1gbx;
+  Text events2gbx;
+  Text events1lbl;
+  Text options1chk;
+  Text options2chk;
+  Text options3chk;
+  Text options4chk;
+  Text options5chk;
+  Text optionsviewgbx;
+  Text timerevents1gbx;
+  Text timerevents2gbx;
+  Text optionsrestorebtn;
+  Text optionslnglbl;
+  Text alarm2lbl;
+  Text UptimeLabelText;
+  Text DaySuffix;
+  Text HourSuffix;
+  Text MinuteSuffix;
+  Text SecondSuffix;
+  Text alarm1chk;
+  Text about3btn;
+  Text p3langgbx;
+  Text p3chk1gbx;
+  Text p3btn1gbx;
+  Text p3langlbl;
+  Text p3chk1lbl;
+  Text p3btn1lbl;
+  Text p3pblbl;
+};
+
+// Captions that replace those above where the system is not Windows: they name the running
+// system ("{system}") instead of Windows, and no Windows version or program kind.
+struct OtherSystemCaptions {
+  Text events3chk;
+  Text timerevents2gbx;
+  Text UptimeLabelText;
+};
+
+struct Language {
+  // The language's name as the language list shows it.
+  Text name;
+  Captions captions;
+  OtherSystemCaptions otherSystem;
+  // Why bar options are disabled where the desktop does not let them apply.
+  Text PlacementHint;
+  Text TranslucencyHint;
+  // The window caption of the bar window with its header.
+  Text barCaption;
+  HelpBox alarmPriorityHelp;
+  HelpBox stopWatchHelp;
+};
+
+// One file each, named after the language. Another language is one more such file (and its
+// line in the build's source list), declared here and put into the list below.
+extern const Language kEnglish;
+extern const Language kRussian;
+
+// The languages the language list offers, in its order: the settings file stores the chosen
+// language by its place here.
+inline constexpr std::array kLanguages{&kEnglish, &kRussian};
+
+}  // namespace settings
