@@ -269,8 +269,9 @@ void Tmainform::DisplayLost(ui::TObject*) {
   // The place the close would leave the window at: a running countdown's bar goes back to
   // where the window stood before it.
   const settings::SettingsFile::Place place =
-      countdown->Running() ? settings::SettingsFile::Place{countdown->SavedLeft, countdown->SavedTop}
-                           : settings::SettingsFile::Place{Left(), Top()};
+      countdown->Running()
+          ? settings::SettingsFile::Place{countdown->SavedLeft, countdown->SavedTop}
+          : settings::SettingsFile::Place{Left(), Top()};
   settingsFile->SaveInINI(place);
   if (alarm1->Active()) {
     alarmClock->StartUpAlarmProc(false);

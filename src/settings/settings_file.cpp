@@ -155,10 +155,10 @@ void SettingsFile::LoadKey(const Key& key) {
     const bool tooLong = CutToLength(text, kMaxTextLength);
     key.setText(text);
     if (tooLong) {
-      throw ui::Exception(ui::Format(
-          "A text in %s is longer than %d characters: only its first %d are kept",
-          {file_.fileName(), static_cast<long long>(kMaxTextLength),
-           static_cast<long long>(kMaxTextLength)}));
+      throw ui::Exception(
+          ui::Format("A text in %s is longer than %d characters: only its first %d are kept",
+                     {file_.fileName(), static_cast<long long>(kMaxTextLength),
+                      static_cast<long long>(kMaxTextLength)}));
     }
   } else {
     key.setNumber(file_.readInteger(key.section, key.name, key.number()));

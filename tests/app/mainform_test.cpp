@@ -244,8 +244,7 @@ TEST_F(MainFormLayoutTest, ALostDisplaySavesWhatTheCloseWouldWithNoWindowCall) {
     EXPECT_EQ(sim.settings.readInteger("$y567g", "hh00ffx1", -1), 300) << c.when;
     EXPECT_EQ(sim.settings.readInteger("$y568g", "hh01ffxx7", -1), c.alarm ? 1 : 0) << c.when;
     ASSERT_FALSE(sim.autostart.calls.empty()) << c.when;
-    EXPECT_EQ(sim.autostart.calls.back(), c.alarm ? "enable " + sim.exePath : "disable")
-        << c.when;
+    EXPECT_EQ(sim.autostart.calls.back(), c.alarm ? "enable " + sim.exePath : "disable") << c.when;
   }
 }
 

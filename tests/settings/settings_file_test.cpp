@@ -340,8 +340,8 @@ TEST_F(SettingsFileTest, ATextKeepsUpToItsBoundAndALongerOneIsCutWithANote) {
   EXPECT_EQ(form->events1edt->Text(), fits);
   EXPECT_TRUE(sim.messageBoxes.empty());
 
-  const std::string tooLong =
-      std::string(settings::kMaxTextLength - 1, 'y') + "\xD0\x96\xD0\x96" + std::string(100000, 'z');
+  const std::string tooLong = std::string(settings::kMaxTextLength - 1, 'y') + "\xD0\x96\xD0\x96" +
+                              std::string(100000, 'z');
   Start("[$Strings]\nff0x00dd=" + tooLong + "\nff2x00dd=/usr/bin/true\n");
   EXPECT_EQ(form->events1edt->Text(), std::string(settings::kMaxTextLength - 1, 'y') + "\xD0\x96");
   EXPECT_EQ(form->events3edt->Text(), "/usr/bin/true");

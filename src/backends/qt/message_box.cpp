@@ -158,8 +158,9 @@ void ScrollLongText(QMessageBox& box, const QString& text) {
   const int wrapWidth = std::min(available.width() / 2, kWrapWidth);
   const int most = static_cast<int>(available.height() * kMostOfTheScreen);
   const QFontMetrics metrics(label->font());
-  const QRect needed = metrics.boundingRect(QRect(0, 0, wrapWidth, std::numeric_limits<int>::max() / 2),
-                                            Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+  const QRect needed =
+      metrics.boundingRect(QRect(0, 0, wrapWidth, std::numeric_limits<int>::max() / 2),
+                           Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
   if (needed.height() <= most) return;
 
   auto* field = new QPlainTextEdit(&box);

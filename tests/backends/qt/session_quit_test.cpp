@@ -10,8 +10,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QSessionManager>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <csignal>
