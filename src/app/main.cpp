@@ -299,8 +299,8 @@ void Tmainform::FormCreate(ui::TObject*) {
   stopWatch->WindowsTimeProc();
   eventsPage->SpecProc01Proc();
   if (options4chk->Checked()) {
-    if (timerlist->ItemIndex() == 0) timerstartbtn->Click();
-    if (timerlist->ItemIndex() == 2) secondstartbtn->Click();
+    if (timerlist->ItemIndex() == app::kCountdownMode) timerstartbtn->Click();
+    if (timerlist->ItemIndex() == app::kStopWatchMode) secondstartbtn->Click();
   }
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();

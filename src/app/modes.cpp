@@ -7,9 +7,6 @@
 namespace app {
 
 namespace {
-constexpr int kCountdownMode = 0;
-constexpr int kAlarmClockMode = 1;
-constexpr int kStopWatchMode = 2;
 constexpr int kClosedHeight = 147;
 constexpr int kOpenHeight = 450;
 constexpr int kSnapDistance = 12;

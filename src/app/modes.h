@@ -14,6 +14,11 @@
 
 namespace app {
 
+// The modes, as the items of the mode list and as the settings file stores them.
+inline constexpr int kCountdownMode = 0;
+inline constexpr int kAlarmClockMode = 1;
+inline constexpr int kStopWatchMode = 2;
+
 class Modes {
  public:
   struct Controls {
