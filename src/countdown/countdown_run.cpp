@@ -37,7 +37,6 @@ CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
 void CountdownRun::Start(int seconds) {
   // The gauge refuses a total below its minimum before anything runs.
   c_.progressbar->SetMaxValue(seconds);
-  // The second ticks start first, so that the last one comes before the end at the same moment.
   countdown_.start(std::int64_t{seconds} * 1000);
   TimerStartProc();
 }

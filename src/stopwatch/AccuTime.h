@@ -44,7 +44,7 @@ class TAccuTimer : public ui::TTimer {
   SpanParts Uptime();
 
   // The measurement: whether it runs and the time elapsed.
-  const timemodel::StopWatch& Measurement() const { return watch_; }
+  const timemodel::StopWatch& Model() const { return watch_; }
 
   // While running: the tick count at the start. After the stop: the span in milliseconds.
   std::uint32_t FTicks = 0;

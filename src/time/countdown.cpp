@@ -82,6 +82,7 @@ void Countdown::startTickers(std::int64_t remainingMs) {
   // The seconds keep to whole seconds of the time left, so the last one falls on the end.
   const std::int64_t toWholeSecond = (remainingMs - 1) % kSecondMs + 1;
   shortStep_ = toWholeSecond != kSecondMs;
+  // Started first, the seconds' ticker has its tick at the end's instant come before the end's.
   seconds_.start(static_cast<std::uint32_t>(toWholeSecond));
   end_.start(static_cast<std::uint32_t>(remainingMs));
 }
