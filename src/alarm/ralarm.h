@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "time/alarm.h"
 #include "ui/control.h"
 #include "ui/exception.h"
 #include "ui/timer.h"
+#include "ui/timer_ticker.h"
 
 // Raised for a display control of a kind the component cannot write to.
 class EAlarmException : public ui::Exception {
@@ -18,10 +20,10 @@ class EAlarmException : public ui::Exception {
 
 // Armed, it works out once how long it is until the alarm time (today, or tomorrow when that
 // time has passed) and counts the span down by one second a tick, writing the time left into
-// ShowObject. The ticks keep to a grid on the steady clock, and a tick that comes late (the
-// machine slept, the process was stopped) counts every second that passed since the one
-// before, so the alarm fires on the second its count says. A change of the wall clock arms it
-// again from the clock (ClockChanged).
+// ShowObject. The count is an alarm model's: the ticks keep to a grid on the steady clock, and
+// a tick that comes late (the machine slept, the process was stopped) counts every second that
+// passed since the one before, so the alarm fires on the second its count says. A change of the
+// wall clock arms it again from the clock (ClockChanged).
 class TRealAlarm : public ui::TComponent {
  public:
   TRealAlarm(ui::TForm& owner, std::string name);
@@ -52,11 +54,11 @@ class TRealAlarm : public ui::TComponent {
   // The wall clock was set or its offset changed: a waiting alarm is armed again from it.
   void ClockChanged();
 
+  // The alarm's time: the time of day armed for, when it fires and the time left.
+  const timemodel::Alarm& Model() const { return FAlarm; }
+
  private:
   void AlarmTick(ui::TObject* Sender);
-  // One second down, with the borrow. A count already at zero stays there: a span under one
-  // second fires at the first tick.
-  void CountDown();
   void ShowTimeLeft();
   ui::TApplication& Application() const;
 
@@ -64,9 +66,7 @@ class TRealAlarm : public ui::TComponent {
   std::string FAlarmTime;
   ui::TControl* FShowObject = nullptr;
   bool FActive = false;
-  // The time left when last armed, then counting down; FSec may start at 60.
-  std::uint16_t FHour = 0, FMin = 0, FSec = 0, FMSec = 0;
-  // Where the tick grid starts on the steady clock, and how many of its seconds are counted.
-  std::int64_t armedAtMs_ = 0;
-  std::int64_t secondsCounted_ = 0;
+  // FTimer wakes the model; its ticks count the model's seconds down.
+  ui::TimerTicker FTicker;
+  timemodel::Alarm FAlarm;
 };

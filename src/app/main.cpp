@@ -270,7 +270,7 @@ void Tmainform::DisplayLost(ui::TObject*) {
   // where the window stood before it.
   const settings::SettingsFile::Place place =
       countdown->Running()
-          ? settings::SettingsFile::Place{countdown->SavedLeft, countdown->SavedTop}
+          ? settings::SettingsFile::Place{countdown->SavedLeft(), countdown->SavedTop()}
           : settings::SettingsFile::Place{Left(), Top()};
   settingsFile->SaveInINI(place);
   if (alarm1->Active()) {
@@ -325,10 +325,7 @@ void Tmainform::about3btnClick(ui::TObject*) {
 void Tmainform::FormClose(ui::TObject*, ui::TCloseAction&) {
   // A running countdown keeps the place the window had before it became the bar; the bar's
   // own place in the corner is never worth remembering.
-  if (!countdown->Running()) {
-    countdown->SavedTop = Top();
-    countdown->SavedLeft = Left();
-  }
+  if (!countdown->Running()) countdown->SavePlace();
   countdown->timerstopbtnClick(this);
   // A file that cannot be written raises, which refuses the close: the window stays.
   settingsFile->SaveInINI();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/countdown_run.h"
 
-#include <algorithm>
-
 #include "countdown/countdown_texts.h"
 #include "ui/application.h"
 
@@ -29,20 +27,28 @@ CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
       entry_(entry),
       languages_(languages),
       strings_(languages.Strings()),
-      finish_(std::move(finish)) {}
+      finish_(std::move(finish)),
+      endTicker_(*controls.timer1),
+      secondsTicker_(*controls.timer2),
+      countdown_(controls.window->Application().Platform().clock, secondsTicker_, endTicker_) {
+  countdown_.onSecond = [this] { ShowSecondPassed(); };
+  countdown_.onEnd = [this](std::int64_t lateMs) { RunEnded(lateMs); };
+}
 
 void CountdownRun::Start(int seconds) {
-  c_.timer1->SetInterval(static_cast<std::uint32_t>(seconds) * 1000u);
+  // The gauge refuses a total below its minimum before anything runs.
   c_.progressbar->SetMaxValue(seconds);
-  SecondsLeft = c_.progressbar->MaxValue();
-  c_.timer2->SetEnabled(true);
+  countdown_.start(std::int64_t{seconds} * 1000);
   TimerStartProc();
 }
 
+void CountdownRun::SavePlace() {
+  savedTop_ = c_.window->Top();
+  savedLeft_ = c_.window->Left();
+}
+
 void CountdownRun::timerstartbtnClick(ui::TObject*) {
-  ui::TForm& window = *c_.window;
-  SavedTop = window.Top();
-  SavedLeft = window.Left();
+  SavePlace();
   if (auto seconds = entry_.ChosenStandardSeconds()) Start(*seconds);
   if (entry_.CustomChosen()) {
     entry_.CountCustomTimeProc();
@@ -67,25 +73,24 @@ void CountdownRun::TimerStartProc() {
   if (c_.settingspgs->Visible()) c_.optionsbtn->Click();
   if (c_.options3chk->Checked()) {
     window.SetBorderStyle(ui::TFormBorderStyle::bsSingle);
-    window.SetHeight(BarHeight + kFramedBarExtra);
-    c_.progressbar->SetHeight(BarHeight);
-    c_.timerstopbtn->SetHeight(BarHeight);
+    window.SetHeight(barHeight_ + kFramedBarExtra);
+    c_.progressbar->SetHeight(barHeight_);
+    c_.timerstopbtn->SetHeight(barHeight_);
     if (const settings::Language* language = languages_.Selected()) {
       window.SetCaption(language->barCaption.c_str());
     }
   } else {
     window.SetBorderStyle(ui::TFormBorderStyle::bsNone);
-    window.SetHeight(BarHeight + kFramelessBarExtra);
+    window.SetHeight(barHeight_ + kFramelessBarExtra);
     window.SetWidth(kHeaderlessBarWidth);
-    c_.progressbar->SetHeight(BarHeight);
-    c_.timerstopbtn->SetHeight(BarHeight);
+    c_.progressbar->SetHeight(barHeight_);
+    c_.timerstopbtn->SetHeight(barHeight_);
   }
   if (c_.options2chk->Checked()) {
     window.SetTop(0);
     window.SetLeft(0);
   }
   c_.progressbar->SetProgress(0);
-  c_.timer1->SetEnabled(true);
   if (c_.options1chk->Checked()) {
     Application().Platform().windows.setWindowPos(window.Handle(), platform::kHwndTopmost,
                                                   window.Left(), window.Top(), window.Width(),
@@ -99,7 +104,7 @@ void CountdownRun::TimerStartProc() {
 
 void CountdownRun::CheckBarWidth() {
   const int position = c_.options1trk->Position();
-  if (position >= 1 && position <= 7) BarHeight = kBarHeights[position - 1];
+  if (position >= 1 && position <= 7) barHeight_ = kBarHeights[position - 1];
 }
 
 void CountdownRun::SetBlend(std::uint8_t Alpha, platform::WindowHandle Handle) {
@@ -116,22 +121,31 @@ ui::TDateTime CountdownRun::SecondsToTime(std::uint32_t Seconds) {
 }
 
 void CountdownRun::timer2Timer(ui::TObject*) {
+  countdown_.secondDue();
+}
+
+void CountdownRun::ShowSecondPassed() {
   c_.progressbar->AddProgress(1);
-  SecondsLeft = SecondsLeft - 1;
   // The time left is a span, not a time of day: all hours stay, whatever the clock format.
-  Application().SetTitle(ui::FormatDuration(static_cast<std::uint32_t>(std::max(SecondsLeft, 0))) +
+  Application().SetTitle(ui::FormatDuration(static_cast<std::uint32_t>(SecondsLeft())) +
                          strings_.TimeLeftSuffix);
 }
 
 void CountdownRun::timer1Timer(ui::TObject*) {
+  countdown_.endDue();
+}
+
+void CountdownRun::RunEnded(std::int64_t) {
+  // However late the end came (the machine slept through it), the window comes back and the
+  // finish actions run.
   timerstopbtnClick(c_.window);
   if (finish_) finish_();
 }
 
 void CountdownRun::timerstopbtnClick(ui::TObject*) {
   ui::TForm& window = *c_.window;
-  window.SetTop(SavedTop);
-  window.SetLeft(SavedLeft);
+  window.SetTop(savedTop_);
+  window.SetLeft(savedLeft_);
   c_.timerlist->Show();
   c_.timergbx->Show();
   c_.optionsbtn->Show();
@@ -143,8 +157,7 @@ void CountdownRun::timerstopbtnClick(ui::TObject*) {
   window.SetCaption(strings_.MainCaptionText);
   Application().SetTitle(strings_.AppTitleText);
   c_.progressbar->SetProgress(0);
-  c_.timer1->SetEnabled(false);
-  c_.timer2->SetEnabled(false);
+  countdown_.stop();
   SetBlend(255, window.Handle());
   Application().Platform().windows.setWindowPos(window.Handle(), platform::kHwndNoTopmost, 0, 0, 0,
                                                 0, kZOrderOnly);

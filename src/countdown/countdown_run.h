@@ -8,11 +8,13 @@
 #include "countdown/duration_entry.h"
 #include "platform/window_manager.h"
 #include "settings/lang.h"
+#include "time/countdown.h"
 #include "ui/comctrls.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
 #include "ui/sysutils.h"
 #include "ui/timer.h"
+#include "ui/timer_ticker.h"
 
 namespace countdown {
 
@@ -35,7 +37,8 @@ class CountdownRun {
     ui::TCheckBox* options3chk;
     ui::TTrackBar* options1trk;
     ui::TTrackBar* options2trk;
-    // The end timer and the second tick.
+    // The wake-ups of the run: its end, and each of its seconds. Their tick handlers are
+    // timer1Timer and timer2Timer.
     ui::TTimer* timer1;
     ui::TTimer* timer2;
   };
@@ -55,18 +58,26 @@ class CountdownRun {
   void timerstopbtnClick(ui::TObject* Sender);
 
   // True from a start until the stop or the end.
-  bool Running() const { return c_.timer2->Enabled(); }
+  bool Running() const { return countdown_.state() != timemodel::Countdown::State::idle; }
+  // The run's time: its state, the time left and the instant it ends.
+  const timemodel::Countdown& Model() const { return countdown_; }
 
-  // Seconds left in the run.
-  std::int32_t SecondsLeft = 0;
+  // Whole seconds left in the run, as the title shows them.
+  std::int32_t SecondsLeft() const { return static_cast<std::int32_t>(countdown_.secondsLeft()); }
   // Height of the bar and the stop button during a run.
-  std::int32_t BarHeight = 0;
-  // Where the window stood before the run; the stop puts it back there. The close sequence
-  // also writes them.
-  std::int32_t SavedTop = 0, SavedLeft = 0;
+  std::int32_t BarHeight() const { return barHeight_; }
+  // Where the window stood before the run; the stop puts it back there.
+  std::int32_t SavedTop() const { return savedTop_; }
+  std::int32_t SavedLeft() const { return savedLeft_; }
+  // Takes the window's place now as the one the stop puts it back at: the start does, and the
+  // close does when no run has moved the window.
+  void SavePlace();
 
  private:
   void Start(int seconds);
+  // The model's events: a second of the run passed; the run is over.
+  void ShowSecondPassed();
+  void RunEnded(std::int64_t lateMs);
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;
@@ -74,6 +85,11 @@ class CountdownRun {
   const settings::Languages& languages_;
   const settings::LanguageStrings& strings_;
   std::function<void()> finish_;
+  std::int32_t barHeight_ = 0;
+  std::int32_t savedTop_ = 0, savedLeft_ = 0;
+  ui::TimerTicker endTicker_;
+  ui::TimerTicker secondsTicker_;
+  timemodel::Countdown countdown_;
 };
 
 }  // namespace countdown

@@ -21,7 +21,8 @@ SpanParts SplitSpan(std::uint64_t ms) {
   };
 }
 
-TAccuTimer::TAccuTimer(ui::TForm& owner, std::string name) : ui::TTimer(owner, std::move(name)) {}
+TAccuTimer::TAccuTimer(ui::TForm& owner, std::string name)
+    : ui::TTimer(owner, std::move(name)), watch_(owner.Application().Platform().clock) {}
 
 std::uint32_t TAccuTimer::TickCount() {
   return Owner().Application().Platform().clock.tickCount();
@@ -34,13 +35,17 @@ void TAccuTimer::ClearParts() {
 void TAccuTimer::StartCount() {
   ClearParts();
   FRunning = true;
-  FTicks = TickCount();
+  watch_.start();
+  // The tick count is the low 32 bits of the uptime.
+  FTicks = static_cast<std::uint32_t>(watch_.startedAt());
 }
 
 void TAccuTimer::StopCount() {
   if (FRunning) {
-    // Unsigned 32-bit subtraction: a wrap of the tick count during the span still gives it.
-    FTicks = TickCount() - FTicks;
+    watch_.stop();
+    // The span modulo 2^32, as the difference of two tick counts gives it: a wrap of the tick
+    // count during the span still gives the span.
+    FTicks = static_cast<std::uint32_t>(watch_.elapsed());
     SplitTicks();
     FRunning = false;
   } else {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "time/stop_watch.h"
 #include "ui/timer.h"
 
 // A span split into its parts; the days are not limited to a tick count's 49.7 days.
@@ -17,7 +18,9 @@ struct SpanParts {
 SpanParts SplitSpan(std::uint64_t ms);
 
 // Keeps the base timer's behaviour; without a tick handler it does no periodic work at all, so
-// a measurement costs two readings of the tick count.
+// a measurement costs two readings of the clock. The measurement is a stop-watch model's, on the
+// 64-bit uptime whose low 32 bits are the tick count; the span it gives is in 32 bits, like a
+// difference of two tick counts.
 class TAccuTimer : public ui::TTimer {
  public:
   TAccuTimer(ui::TForm& owner, std::string name);
@@ -40,6 +43,9 @@ class TAccuTimer : public ui::TTimer {
   // with each other and the days go on past 49.7.
   SpanParts Uptime();
 
+  // The measurement: whether it runs and the time elapsed.
+  const timemodel::StopWatch& Model() const { return watch_; }
+
   // While running: the tick count at the start. After the stop: the span in milliseconds.
   std::uint32_t FTicks = 0;
   bool FRunning = false;
@@ -53,4 +59,6 @@ class TAccuTimer : public ui::TTimer {
  private:
   void ClearParts();
   std::uint32_t TickCount();
+
+  timemodel::StopWatch watch_;
 };

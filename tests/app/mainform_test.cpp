@@ -195,8 +195,8 @@ TEST_F(MainFormLayoutTest, CloseSavesThePlaceTheWindowHadBeforeTheCountdown) {
       Wait(c.secondsIntoRun);
     }
     app->HandleEvent([this] { form->Close(); });
-    EXPECT_EQ(form->countdown->SavedLeft, 400) << c.when;
-    EXPECT_EQ(form->countdown->SavedTop, 300) << c.when;
+    EXPECT_EQ(form->countdown->SavedLeft(), 400) << c.when;
+    EXPECT_EQ(form->countdown->SavedTop(), 300) << c.when;
     EXPECT_EQ(form->Left(), 400) << c.when;
     EXPECT_EQ(form->Top(), 300) << c.when;
     EXPECT_EQ(form->Height(), 147) << c.when;

@@ -16,7 +16,7 @@ TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   EXPECT_TRUE(form->timer1->Enabled());
   EXPECT_TRUE(form->timer2->Enabled());
   EXPECT_EQ(form->progressbar->MaxValue(), 60);
-  EXPECT_EQ(form->run->SecondsLeft, 60);
+  EXPECT_EQ(form->run->SecondsLeft(), 60);
   EXPECT_TRUE(form->progressbar->Visible());
   EXPECT_TRUE(form->timerstopbtn->Visible());
   EXPECT_FALSE(form->timergbx->Visible());
@@ -57,6 +57,26 @@ TEST_F(CountdownTest, OneMinuteRunsTicksAndEndsWithTheWindowBack) {
   Wait(3600);  // the end happened once
   EXPECT_EQ(app->Title(), "Horalix");
   EXPECT_EQ(form->finishes, 1);
+}
+
+// The machine sleeps through the end of a run: at the wake-up the title runs through the
+// seconds it missed, then the window comes back and the finish actions run, once.
+TEST_F(CountdownTest, ARunThatASleepOutlastedEndsAtTheWakeUp) {
+  const std::int64_t startedAt = sim.steadyMs();
+  StartStandard(0);
+  EXPECT_EQ(form->run->Model().endsAt(), startedAt + 60000);
+  Wait(5);
+  EXPECT_EQ(form->run->Model().remaining(), 55000);
+  sim.titles.clear();
+  sim.stall(100000);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(form->finishes, 1);
+  ASSERT_EQ(sim.titles.size(), 56u);
+  EXPECT_EQ(sim.titles[0], "0:00:54 - Time Left");
+  EXPECT_EQ(sim.titles[54], "0:00:00 - Time Left");
+  EXPECT_EQ(sim.titles[55], "Horalix");
+  EXPECT_EQ(form->Height(), 147);
+  EXPECT_EQ(sim.runningTimers(), 0u);
 }
 
 TEST_F(CountdownTest, TitleShowsTheTimeLeftAsASpanWithEveryHour) {
@@ -135,7 +155,7 @@ TEST_F(CountdownTest, BarWindowSizeFollowsTheWidthStepAndTheHeaderOption) {
       form->options1trk->SetPosition(step);
       StartStandard(0);
       const int bar = heights[step - 1];
-      EXPECT_EQ(form->run->BarHeight, bar);
+      EXPECT_EQ(form->run->BarHeight(), bar);
       EXPECT_EQ(form->progressbar->Height(), bar);
       EXPECT_EQ(form->timerstopbtn->Height(), bar);
       EXPECT_EQ(form->Height(), header ? bar + 25 : bar + 1) << step;

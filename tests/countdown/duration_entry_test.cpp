@@ -57,7 +57,7 @@ TEST_F(DurationEntryTest, TypingIntoAFieldReachedByTabLeavesTheChoiceAlone) {
   form->timerssedt->TypeKey(U'4');
   EXPECT_TRUE(form->timerstandchk->Checked());
   UserClick(form->timerstartbtn);
-  EXPECT_EQ(form->run->SecondsLeft, 60);  // the standard "1 minute" still runs
+  EXPECT_EQ(form->run->SecondsLeft(), 60);  // the standard "1 minute" still runs
 }
 
 }  // namespace
