@@ -27,6 +27,7 @@
 #include <climits>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "backends/qt/control_peer.h"
 #include "backends/qt/drop_down_box.h"
@@ -37,6 +38,7 @@
 #include "backends/qt/pictures.h"
 #include "backends/qt/widget_style.h"
 #include "ui/comctrls.h"
+#include "ui/edit_rules.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
 
@@ -109,17 +111,9 @@ class LabelPeer final : public ControlPeer {
   ui::TLabel& label_;
 };
 
-// Positions in a QString count UTF-16 units; the model counts characters.
-int CharIndex(const QString& text, int utf16) {
-  return static_cast<int>(QStringView(text).left(utf16).toUcs4().size());
-}
-
-int Utf16Index(const QString& text, int chars) {
-  int i = 0;
-  for (int n = 0; n < chars && i < text.size(); ++n) {
-    i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-  }
-  return i;
+// The UTF-16 units of a QString, for the model's rules on positions and edits.
+std::u16string_view Utf16(const QString& text) {
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
 // The character a key press types, as the model takes it: backspace, or a printable
@@ -154,8 +148,7 @@ class ModelLineEdit final : public QLineEdit {
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     const int to = hasSelectedText() ? selectionEnd() : from;
     copyingSelection_ = true;
-    edit_.SetSelStart(CharIndex(t, from));
-    edit_.SetSelLength(CharIndex(t, to) - CharIndex(t, from));
+    ui::SelectFromUtf16(edit_, Utf16(t), {from, to});
     copyingSelection_ = false;
   }
   // The model hears of the widget's own selection; it need not be shown back.
@@ -241,9 +234,7 @@ class EditPeer final : public ControlPeer {
   void showSelection() {
     auto* w = lineEdit();
     if (w->copyingSelection()) return;
-    const QString text = w->text();
-    const int from = Utf16Index(text, edit_.SelStart());
-    const int to = Utf16Index(text, edit_.SelStart() + edit_.SelLength());
+    const auto [from, to] = ui::SelectionInUtf16(edit_, Utf16(w->text()));
     const int shownFrom = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
     const int shownTo = w->hasSelectedText() ? w->selectionEnd() : shownFrom;
     // A selection shown already keeps its direction.
@@ -262,17 +253,9 @@ class EditPeer final : public ControlPeer {
   void userEdited(const QString& now) {
     auto* w = lineEdit();
     const QString before = ToQt(edit_.Text());
-    qsizetype head = 0;
-    while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < now.size() - head &&
-           before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
-      ++tail;
-    }
-    // A character outside the first plane stays whole.
-    if (head > 0 && before[head - 1].isHighSurrogate()) --head;
-    if (tail > 0 && before[before.size() - tail].isLowSurrogate()) --tail;
-    const QString inserted = now.mid(head, now.size() - head - tail);
+    const ui::TextChange change = ui::FindTextChange(Utf16(before), Utf16(now));
+    const QString inserted =
+        now.mid(static_cast<qsizetype>(change.at), static_cast<qsizetype>(change.inserted));
     if (inserted.isEmpty()) {
       userInput(
           [&] {
@@ -283,11 +266,11 @@ class EditPeer final : public ControlPeer {
       return;
     }
     changed(Prop::Text);
-    const auto replaced = static_cast<int>(before.size() - head - tail);
-    if (replaced == 0) {
-      w->setCursorPosition(static_cast<int>(head));
+    const auto at = static_cast<int>(change.at);
+    if (change.removed == 0) {
+      w->setCursorPosition(at);
     } else {
-      w->setSelection(static_cast<int>(head), replaced);
+      w->setSelection(at, static_cast<int>(change.removed));
     }
     w->toModel([&] { edit_.PasteText(FromQt(inserted)); });
   }

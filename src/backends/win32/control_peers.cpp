@@ -21,6 +21,7 @@
 #include "backends/win32/text.h"
 #include "ui/application.h"
 #include "ui/comctrls.h"
+#include "ui/edit_rules.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
 
@@ -53,23 +54,6 @@ void SetStyleBits(HWND window, LONG_PTR mask, LONG_PTR bits) {
   SetWindowPos(window, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   InvalidateRect(window, nullptr, TRUE);
-}
-
-// The model counts characters; the windows count UTF-16 units.
-int Utf16Index(const std::wstring& text, int chars) {
-  std::size_t i = 0;
-  for (int n = 0; n < chars && i < text.size(); ++n) {
-    i += IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() ? 2 : 1;
-  }
-  return static_cast<int>(i);
-}
-
-int CharIndex(const std::wstring& text, int units) {
-  int chars = 0;
-  for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < units; ++chars) {
-    i += IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size() ? 2 : 1;
-  }
-  return chars;
 }
 
 // Line breaks are line feeds in the model and CR LF in a multi-line edit.
@@ -560,21 +544,17 @@ class EditPeer final : public ControlPeer {
   void selectionToModel() {
     DWORD from = 0, to = 0;
     SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    const std::wstring text = windowText();
     copyingSelection_ = true;
-    edit_.SetSelStart(CharIndex(text, static_cast<int>(from)));
-    edit_.SetSelLength(CharIndex(text, static_cast<int>(to)) -
-                       CharIndex(text, static_cast<int>(from)));
+    ui::SelectFromUtf16<wchar_t>(edit_, windowText(),
+                                 {static_cast<int>(from), static_cast<int>(to)});
     copyingSelection_ = false;
   }
 
   void showSelection() {
     // The model hears of the window's own selection; it need not be shown back.
     if (copyingSelection_) return;
-    const std::wstring text = windowText();
-    const int from = Utf16Index(text, edit_.SelStart());
-    const int to = Utf16Index(text, edit_.SelStart() + edit_.SelLength());
-    SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
+    const ui::Utf16Range shown = ui::SelectionInUtf16<wchar_t>(edit_, windowText());
+    SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(shown.from), static_cast<LPARAM>(shown.to));
   }
 
   // The window edited its text itself: Delete, cut, undo, or a paste that came another way
@@ -583,18 +563,8 @@ class EditPeer final : public ControlPeer {
   // the user adds.
   void userEdited() {
     const std::wstring now = windowText();
-    const std::wstring before = ToWide(edit_.Text());
-    std::size_t head = 0;
-    while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < before.size() - head && tail < now.size() - head &&
-           before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
-      ++tail;
-    }
-    // A character outside the first plane stays whole.
-    if (head > 0 && IS_HIGH_SURROGATE(before[head - 1])) --head;
-    if (tail > 0 && IS_LOW_SURROGATE(before[before.size() - tail])) --tail;
-    const std::wstring inserted = now.substr(head, now.size() - head - tail);
+    const ui::TextChange change = ui::FindTextChange<wchar_t>(ToWide(edit_.Text()), now);
+    const std::wstring inserted = now.substr(change.at, change.inserted);
     if (inserted.empty()) {
       userInput(
           [&] {
@@ -605,8 +575,7 @@ class EditPeer final : public ControlPeer {
       return;
     }
     changed(Prop::Text);
-    const auto replaced = before.size() - head - tail;
-    SendMessageW(hwnd_, EM_SETSEL, head, head + replaced);
+    SendMessageW(hwnd_, EM_SETSEL, change.at, change.at + change.removed);
     const std::weak_ptr<int> alive = life_;
     toModel([&] { edit_.PasteText(FromWide(inserted)); });
     if (!alive.expired()) changed(Prop::Text);
