@@ -11,28 +11,10 @@
 
 #include "backends/qt/native_peer.h"
 #include "ui/application.h"
+#include "ui/comctrls.h"
 #include "ui/control.h"
 #include "ui/peer.h"
-
-namespace ui {
-class TBevel;
-class TButton;
-class TCheckBox;
-class TComboBox;
-class TEdit;
-class TGauge;
-class TGroupBox;
-class TImage;
-class TLabel;
-class TListBox;
-class TMemo;
-class TPageControl;
-class TPanel;
-class TRadioButton;
-class TSpinEdit;
-class TTabSheet;
-class TTrackBar;
-}  // namespace ui
+#include "ui/stdctrls.h"
 
 namespace qtbackend {
 
