@@ -136,6 +136,11 @@ void TForm::PressEnter() {
   }
 }
 
+const std::string& TForm::WindowTitle() const {
+  const bool isMain = app_.MainForm() == this;
+  return isMain && !app_.Title().empty() ? app_.Title() : Caption();
+}
+
 TControl* TForm::FindNextControl(const TControl* current, bool goForward, bool checkTabStop) const {
   std::vector<TControl*> list;
   GetTabOrderList(list);

@@ -92,6 +92,9 @@ class TForm : public TControl {
   void PressEnter();
   // The application title changed; a peer that shows it redraws.
   void TitleChanged() { Notify(Prop::Title); }
+  // The text of the window's title bar and taskbar button, which a desktop shows as one: on
+  // the main form the application's title when it has one, else the caption.
+  const std::string& WindowTitle() const;
 
   // The control that the Tab key moves the focus to from `current` (from the start when it
   // is null), forward or backward and wrapping around; with `checkTabStop` only tab stops.

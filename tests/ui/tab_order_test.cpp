@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The Tab key's path through a form: tab order among siblings, tab stops, depth first.
+// The focus keys' paths through a form: Tab in tab order among siblings, through tab stops,
+// depth first; the arrows among the focused control's siblings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "backends/sim/sim_platform.h"
 #include "ui/application.h"
 #include "ui/comctrls.h"
+#include "ui/focus_order.h"
 #include "ui/stdctrls.h"
 
 namespace {
@@ -113,6 +115,53 @@ TEST_F(TabOrderTest, TabSkipsWhatCannotTakeTheFocus) {
   EXPECT_EQ(form->FindNextControl(plain, true, false), noStop);
   pages->Hide();
   EXPECT_EQ(Path(2), "plain plain");
+}
+
+TEST_F(TabOrderTest, ArrowsStepAmongTheSiblingsThatCanTakeTheFocusAndTabAmongTheTabStops) {
+  auto* group = form->Make<ui::TGroupBox>("group", form);
+  auto* a = form->Make<ui::TButton>("a", group);
+  form->Make<ui::TLabel>("label", group);
+  auto* b = form->Make<ui::TButton>("b", group);
+  auto* disabled = form->Make<ui::TEdit>("disabled", group);
+  auto* noStop = form->Make<ui::TCheckBox>("noStop", group);
+  auto* panel = form->Make<ui::TPanel>("panel", group);
+  auto* inPanel = form->Make<ui::TEdit>("inPanel", panel);
+  auto* outside = form->Make<ui::TEdit>("outside", form);
+  disabled->SetEnabled(false);
+  noStop->SetTabStop(false);
+  using K = ui::FocusKey;
+  struct Case {
+    ui::TControl* from;
+    K key;
+    ui::TControl* to;
+  };
+  // Right and Down go forward, Left and Up back, round; a control that is no tab stop is
+  // stepped to, a disabled one and a panel are passed over, and the focus never leaves the
+  // parent. Tab goes through the tab stops of the whole form.
+  const Case cases[] = {
+      {a, K::Right, b},
+      {a, K::Down, b},
+      {b, K::Right, noStop},
+      {noStop, K::Down, a},
+      {a, K::Left, noStop},
+      {b, K::Up, a},
+      {outside, K::Right, nullptr},
+      {nullptr, K::Down, nullptr},
+      {nullptr, K::Tab, a},
+      {b, K::Tab, inPanel},
+      {a, K::ShiftTab, outside},
+      {outside, K::Tab, a},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::FocusTarget(*form, c.from, c.key), c.to)
+        << (c.from ? c.from->Name() : "none") << " key " << static_cast<int>(c.key);
+  }
+  // The only tab stop keeps the focus.
+  panel->Hide();
+  a->SetEnabled(false);
+  b->SetEnabled(false);
+  EXPECT_EQ(ui::FocusTarget(*form, outside, K::Tab), nullptr);
+  EXPECT_EQ(ui::FocusTarget(*form, nullptr, K::Tab), outside);
 }
 
 }  // namespace

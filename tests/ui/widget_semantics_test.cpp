@@ -404,6 +404,16 @@ TEST_F(WidgetTest, AModalFormRunsItsLoopUntilAClosePassesItsHandler) {
   EXPECT_FALSE(app.Terminated()) << "only the main form's close ends the application";
 }
 
+TEST_F(WidgetTest, TheMainFormsWindowIsTitledByTheApplicationTitleWhenThereIsOne) {
+  auto* other = app.CreateForm<ui::TForm>("other");
+  form->SetCaption("Main");
+  other->SetCaption("Other");
+  EXPECT_EQ(form->WindowTitle(), "Main");
+  app.SetTitle("0:00:59 - Time Left");
+  EXPECT_EQ(form->WindowTitle(), "0:00:59 - Time Left");
+  EXPECT_EQ(other->WindowTitle(), "Other");
+}
+
 TEST_F(WidgetTest, EnterClicksTheDefaultButtonThatIsShowing) {
   auto* hidden = form->Make<ui::TButton>("hidden", form);
   auto* shown = form->Make<ui::TButton>("shown", form);

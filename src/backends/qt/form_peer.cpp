@@ -318,12 +318,7 @@ void QtFormPeer::applyFlags() {
 }
 
 void QtFormPeer::applyTitle() {
-  // A Linux desktop shows one string in the taskbar and the title bar: for the main form it
-  // is the application's title, the text of the taskbar button elsewhere.
-  const ui::TApplication& app = form_.Application();
-  const bool isMain = app.MainForm() == &form_;
-  const std::string& title = isMain && !app.Title().empty() ? app.Title() : form_.Caption();
-  title_.set(*window_, ToQt(title));
+  title_.set(*window_, ToQt(form_.WindowTitle()));
 }
 
 void QtFormPeer::windowMoved() {

@@ -79,4 +79,8 @@ QString ToQt(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+std::string FromQt(const QString& text) {
+  return text.toStdString();
+}
+
 }  // namespace qtbackend

@@ -25,5 +25,6 @@ void ApplyCursor(QWidget& widget, ui::TCursor cursor);
 // A caption without its accelerator marks: "&&" stands for "&", a lone "&" is dropped.
 QString WithoutAccelerators(const std::string& caption);
 QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
 
 }  // namespace qtbackend

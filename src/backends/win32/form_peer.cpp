@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/form_peer.h"
 
-#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "backends/win32/tray.h"
 #include "backends/win32/window_manager.h"
 #include "ui/application.h"
+#include "ui/focus_order.h"
 
 namespace win32backend {
 
@@ -60,33 +61,22 @@ Win32FormPeer* FormPeerOf(HWND window) {
   return IsFormWindow(window) ? dynamic_cast<Win32FormPeer*>(PeerOfWindow(window)) : nullptr;
 }
 
-// Whether the control only holds others: it shows no focus and takes no key.
-bool HoldsOnly(const ui::TControl& control) {
-  using K = ui::ControlKind;
-  const K kind = control.Kind();
-  return kind == K::GroupBox || kind == K::Panel || kind == K::TabSheet;
-}
-
-// The control after (or before) `current` among its parent's windowed children, in the Tab
-// key's order and round, that can take the focus now, tab stop or not.
-ui::TControl* NextInParent(const ui::TControl& current, bool goForward) {
-  const ui::TControl* parent = current.Parent();
-  if (!parent) return nullptr;
-  std::vector<ui::TControl*> siblings;
-  for (ui::TControl* child : parent->Children()) {
-    if (child->Windowed() && (child == &current || !HoldsOnly(*child))) siblings.push_back(child);
+// The focus key that a key moves the focus with; Shift turns Tab back.
+std::optional<ui::FocusKey> FocusKeyOf(WPARAM key) {
+  switch (key) {
+    case VK_TAB:
+      return GetKeyState(VK_SHIFT) < 0 ? ui::FocusKey::ShiftTab : ui::FocusKey::Tab;
+    case VK_LEFT:
+      return ui::FocusKey::Left;
+    case VK_RIGHT:
+      return ui::FocusKey::Right;
+    case VK_UP:
+      return ui::FocusKey::Up;
+    case VK_DOWN:
+      return ui::FocusKey::Down;
+    default:
+      return std::nullopt;
   }
-  std::stable_sort(siblings.begin(), siblings.end(),
-                   [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
-  if (!goForward) std::reverse(siblings.begin(), siblings.end());
-  const auto at = std::find(siblings.begin(), siblings.end(), &current);
-  if (at == siblings.end()) return nullptr;
-  const std::size_t start = static_cast<std::size_t>(at - siblings.begin());
-  for (std::size_t i = 1; i < siblings.size(); ++i) {
-    ui::TControl* candidate = siblings[(start + i) % siblings.size()];
-    if (candidate->CanFocus()) return candidate;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -123,9 +113,9 @@ void CloseMainForm() {
 bool MoveFocusByKey(HWND window, const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   const WPARAM key = message.wParam;
+  const std::optional<ui::FocusKey> focusKey = FocusKeyOf(key);
+  if (!focusKey || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   const bool tab = key == VK_TAB;
-  const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
-  if ((!tab && !arrow) || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   Win32FormPeer* peer = FormPeerOf(window);
   if (!peer) return false;
   HWND focus = GetFocus();
@@ -136,13 +126,8 @@ bool MoveFocusByKey(HWND window, const MSG& message) {
     if (code & (DLGC_WANTMESSAGE | (tab ? DLGC_WANTTAB : DLGC_WANTARROWS))) return false;
   }
   ui::TControl* current = focus ? ControlOfWindow(focus) : nullptr;
-  ui::TControl* next = nullptr;
-  if (tab) {
-    next = peer->form().FindNextControl(current, GetKeyState(VK_SHIFT) >= 0, true);
-  } else if (current) {
-    next = NextInParent(*current, key == VK_RIGHT || key == VK_DOWN);
-  }
-  HWND target = next && next != current ? HwndOf(*next) : nullptr;
+  ui::TControl* next = ui::FocusTarget(peer->form(), current, *focusKey);
+  HWND target = next ? HwndOf(*next) : nullptr;
   if (!target) return true;
   SetFocus(target);
   // An edit reached by the Tab key has its whole text selected, ready to be typed over.
@@ -281,11 +266,7 @@ void Win32FormPeer::applyVisible() {
 }
 
 void Win32FormPeer::applyTitle() {
-  // The window's text is both the title bar and the taskbar button: for the main form it is
-  // the application's title, so the taskbar shows what the program says there.
-  const ui::TApplication& app = form_.Application();
-  const bool isMain = app.MainForm() == &form_;
-  SetText(window_, isMain && !app.Title().empty() ? app.Title() : form_.Caption());
+  SetText(window_, form_.WindowTitle());
 }
 
 void Win32FormPeer::applyModal() {
