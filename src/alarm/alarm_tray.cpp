@@ -11,33 +11,29 @@ namespace alarmclock {
 AlarmTray::AlarmTray(const Controls& controls, const settings::Languages& languages)
     : c_(controls), languages_(languages) {
   ui::TApplication& app = c_.window->Application();
-  app.Platform().tray.setMessageHandler([this, &app](unsigned message, std::intptr_t lParam) {
-    app.HandleEvent([&] {
-      if (message == kWmTrayNotify) WMTrayNotify(lParam);
-    });
+  app.Platform().tray.setActionHandler([this, &app](platform::TrayAction action) {
+    app.HandleEvent([&] { WMTrayNotify(action); });
   });
 }
 
 AlarmTray::~AlarmTray() {
-  Ports().tray.setMessageHandler({});
+  Ports().tray.setActionHandler({});
 }
 
 platform::Platform& AlarmTray::Ports() const {
   return c_.window->Application().Platform();
 }
 
-void AlarmTray::WMTrayNotify(std::intptr_t lParam) {
-  switch (lParam) {
-    case platform::kWmLButtonUp:
+void AlarmTray::WMTrayNotify(platform::TrayAction action) {
+  switch (action) {
+    case platform::TrayAction::Activate:
       ShowWindow();
       break;
-    case platform::kWmRButtonUp: {
+    case platform::TrayAction::ContextMenu: {
       const platform::Point at = Ports().tray.cursorPos();
       c_.alarmpopup->Popup(at.x, at.y);
       break;
     }
-    default:
-      break;
   }
 }
 
@@ -94,8 +90,6 @@ platform::TrayIcon AlarmTray::Record(const std::string& tip) const {
   return {
       .window = c_.window->Handle(),
       .id = kTrayIconId,
-      .flags = kTrayIconFlags,
-      .callbackMessage = kWmTrayNotify,
       .tip = tip,
       .menu = c_.alarmpopup->Handle(),
   };

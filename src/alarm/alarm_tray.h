@@ -16,11 +16,8 @@
 
 namespace alarmclock {
 
-// The icon's record: id 1, with message, icon and tip (NIF_MESSAGE 1 + NIF_ICON 2 +
-// NIF_TIP 4), and the callback message WM_USER + 100.
+// The window's one icon.
 constexpr unsigned kTrayIconId = 1;
-constexpr unsigned kTrayIconFlags = 7;
-constexpr unsigned kWmTrayNotify = 1124;
 
 class AlarmTray {
  public:
@@ -43,8 +40,9 @@ class AlarmTray {
   AlarmTray(const AlarmTray&) = delete;
   AlarmTray& operator=(const AlarmTray&) = delete;
 
-  // The window's callback message for its icon, by the mouse message in lParam.
-  void WMTrayNotify(std::intptr_t lParam);
+  // What the user did with the window's icon: a click shows the window, the menu request opens
+  // the icon's menu at the mouse.
+  void WMTrayNotify(platform::TrayAction action);
   void alarmpopupPopup(ui::TObject* Sender);
   void Show1Click(ui::TObject* Sender);
   void Hide1Click(ui::TObject* Sender);

@@ -16,8 +16,6 @@ constexpr int kNormalHeight = 147;
 constexpr int kHeaderlessBarWidth = 243;
 constexpr int kFramedBarExtra = 25;
 constexpr int kFramelessBarExtra = 1;
-constexpr unsigned kZOrderOnly =
-    platform::kSwpNoSize | platform::kSwpNoMove | platform::kSwpNoActivate;
 
 }  // namespace
 
@@ -92,9 +90,7 @@ void CountdownRun::TimerStartProc() {
   }
   c_.progressbar->SetProgress(0);
   if (c_.options1chk->Checked()) {
-    Application().Platform().windows.setWindowPos(window.Handle(), platform::kHwndTopmost,
-                                                  window.Left(), window.Top(), window.Width(),
-                                                  window.Height(), kZOrderOnly);
+    Application().Platform().windows.setTopmost(window.Handle(), true);
   }
   const int transparency = c_.options2trk->Position();
   if (transparency >= 1 && transparency <= 4) {
@@ -108,10 +104,7 @@ void CountdownRun::CheckBarWidth() {
 }
 
 void CountdownRun::SetBlend(std::uint8_t Alpha, platform::WindowHandle Handle) {
-  auto& windows = Application().Platform().windows;
-  const std::uint32_t style = windows.getWindowLong(Handle, platform::kGwlExStyle);
-  windows.setWindowLong(Handle, platform::kGwlExStyle, style | platform::kWsExLayered);
-  windows.setLayeredWindowAttributes(Handle, 0, Alpha, platform::kLwaAlpha);
+  Application().Platform().windows.setOpacity(Handle, Alpha);
 }
 
 ui::TDateTime CountdownRun::SecondsToTime(std::uint32_t Seconds) {
@@ -159,8 +152,7 @@ void CountdownRun::timerstopbtnClick(ui::TObject*) {
   c_.progressbar->SetProgress(0);
   countdown_.stop();
   SetBlend(255, window.Handle());
-  Application().Platform().windows.setWindowPos(window.Handle(), platform::kHwndNoTopmost, 0, 0, 0,
-                                                0, kZOrderOnly);
+  Application().Platform().windows.setTopmost(window.Handle(), false);
 }
 
 }  // namespace countdown

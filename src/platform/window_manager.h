@@ -8,15 +8,6 @@ namespace platform {
 
 using WindowHandle = std::intptr_t;
 
-constexpr int kGwlExStyle = -20;
-constexpr std::uint32_t kWsExLayered = 0x80000;
-constexpr std::uint32_t kLwaAlpha = 2;
-constexpr WindowHandle kHwndTopmost = -1;
-constexpr WindowHandle kHwndNoTopmost = -2;
-constexpr unsigned kSwpNoSize = 0x01;
-constexpr unsigned kSwpNoMove = 0x02;
-constexpr unsigned kSwpNoActivate = 0x10;
-
 // The extra outer size that a window's frame adds around its client area.
 struct FrameSize {
   int width = 0, height = 0;
@@ -39,14 +30,12 @@ struct WindowAbilities {
 class WindowManager {
  public:
   virtual ~WindowManager() = default;
-  virtual std::uint32_t getWindowLong(WindowHandle window, int index) = 0;
-  virtual void setWindowLong(WindowHandle window, int index, std::uint32_t value) = 0;
-  // Constant alpha of a layered window (flags kLwaAlpha); 255 is opaque.
-  virtual void setLayeredWindowAttributes(WindowHandle window, std::uint32_t colorKey,
-                                          std::uint8_t alpha, std::uint32_t flags) = 0;
-  // Only the z-order part is used here: insertAfter kHwndTopmost or kHwndNoTopmost.
-  virtual void setWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx,
-                            int cy, unsigned flags) = 0;
+  // Keeps the window above every window that is not kept above, or lets it go back among
+  // them. The window is neither moved, sized nor activated.
+  virtual void setTopmost(WindowHandle window, bool topmost) = 0;
+  // Gives the whole window a constant opacity: 255 is opaque, 0 invisible. A window once given
+  // an opacity stays ready for another, so 255 afterwards is opaque, not "as before".
+  virtual void setOpacity(WindowHandle window, std::uint8_t alpha) = 0;
   // The desktop area not covered by docked bars.
   virtual Rect workArea() = 0;
   // The frame of a fixed single border with its title bar, as the outer size exceeds the

@@ -57,9 +57,8 @@ TEST_F(AlarmTrayTest, PriorityStartPutsTheAlarmTimeIntoTheIconsTipAndEveryStopDe
   hooks.deleteTrayIcon("7:30:00PM");
   hooks.deleteTrayIcon("7:30:00PM");  // a stop with no icon asks all the same
   EXPECT_FALSE(sim.trayIcon);
-  EXPECT_EQ(sim.trayCalls,
-            (Captions{"add 1 7 1124 Alarm time:7:30:00PM", "delete 1 Alarm time:7:30:00PM",
-                      "delete 1 Alarm time:7:30:00PM"}));
+  EXPECT_EQ(sim.trayCalls, (Captions{"add 1 Alarm time:7:30:00PM", "delete 1 Alarm time:7:30:00PM",
+                                     "delete 1 Alarm time:7:30:00PM"}));
 }
 
 // Every record the program hands the notification area carries the alarm as it is at that
@@ -78,7 +77,7 @@ TEST_F(AlarmTrayTest, EveryTrayRecordCarriesThePresentAlarmTime) {
   run("8", "15", 0, false);
   app->HandleEvent([this] { form->Close(); });
   EXPECT_EQ(sim.trayCalls,
-            (Captions{"add 1 7 1124 Alarm time:7:30:00PM", "delete 1 Alarm time:7:30:00PM",
+            (Captions{"add 1 Alarm time:7:30:00PM", "delete 1 Alarm time:7:30:00PM",
                       "delete 1 Alarm time:8:15:00AM", "delete 1 Alarm time:8:15:00AM"}));
 
   sim.trayCalls.clear();
@@ -87,25 +86,22 @@ TEST_F(AlarmTrayTest, EveryTrayRecordCarriesThePresentAlarmTime) {
   EXPECT_EQ(sim.trayCalls, (Captions{"delete 1 Alarm time:"}));
 }
 
-// Left button up shows the window and brings it to the front; right button up opens the menu
-// at the cursor with the opposite of the window's state and "Exit"; other mouse messages on
-// the icon do nothing.
+// A click shows the window and brings it to the front; the menu request opens the menu at the
+// cursor with the opposite of the window's state and "Exit".
 TEST_F(AlarmTrayTest, IconClicksShowTheWindowOrOpenItsMenuAtTheCursor) {
   struct Case {
     const char* name;
     bool hiddenBefore;
-    std::intptr_t mouseMessage;
+    platform::TrayAction action;
     bool shownAfter;
     std::optional<Captions> menu;
   } cases[] = {
-      {"left on hidden", true, platform::kWmLButtonUp, true, std::nullopt},
-      {"left on shown", false, platform::kWmLButtonUp, true, std::nullopt},
-      {"right on hidden", true, platform::kWmRButtonUp, false, Captions{"Show window", "Exit"}},
-      {"right on shown", false, platform::kWmRButtonUp, true, Captions{"Hide window", "Exit"}},
-      {"left down", true, 513, false, std::nullopt},
-      {"right down", true, 516, false, std::nullopt},
-      {"double click", true, 515, false, std::nullopt},
-      {"mouse move", false, 512, true, std::nullopt},
+      {"left on hidden", true, platform::TrayAction::Activate, true, std::nullopt},
+      {"left on shown", false, platform::TrayAction::Activate, true, std::nullopt},
+      {"right on hidden", true, platform::TrayAction::ContextMenu, false,
+       Captions{"Show window", "Exit"}},
+      {"right on shown", false, platform::TrayAction::ContextMenu, true,
+       Captions{"Hide window", "Exit"}},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -114,7 +110,7 @@ TEST_F(AlarmTrayTest, IconClicksShowTheWindowOrOpenItsMenuAtTheCursor) {
     sim.windowCalls.clear();
     sim.popups.clear();
     sim.cursor = {1010, 745};
-    sim.clickTrayIcon(c.mouseMessage);
+    sim.clickTrayIcon(c.action);
     EXPECT_EQ(Shown(), c.shownAfter) << c.name;
     if (c.menu) {
       ASSERT_EQ(sim.popups.size(), 1u) << c.name;
@@ -124,9 +120,8 @@ TEST_F(AlarmTrayTest, IconClicksShowTheWindowOrOpenItsMenuAtTheCursor) {
     } else {
       EXPECT_TRUE(sim.popups.empty()) << c.name;
     }
-    // The left button raises the window; the menu is opened with the window in the foreground.
-    const bool raised = c.mouseMessage == platform::kWmLButtonUp || c.menu;
-    EXPECT_EQ(sim.windowCalls, raised ? Captions{Raised()} : Captions{}) << c.name;
+    // Both raise the window: the menu is opened with the window in the foreground.
+    EXPECT_EQ(sim.windowCalls, Captions{Raised()}) << c.name;
   }
 }
 
@@ -135,10 +130,10 @@ TEST_F(AlarmTrayTest, MenuItemsHideAndShowTheWindowAndTheMenuFollows) {
   Choose(form->Show1);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(sim.windowCalls.back(), Raised());
-  sim.clickTrayIcon(platform::kWmRButtonUp);
+  sim.clickTrayIcon(platform::TrayAction::ContextMenu);
   Choose(form->Hide1);
   EXPECT_FALSE(form->Visible());
-  sim.clickTrayIcon(platform::kWmRButtonUp);
+  sim.clickTrayIcon(platform::TrayAction::ContextMenu);
   ASSERT_EQ(sim.popups.size(), 2u);
   EXPECT_EQ(sim.popups[0].captions, (Captions{"Hide window", "Exit"}));
   EXPECT_EQ(sim.popups[1].captions, (Captions{"Show window", "Exit"}));
@@ -165,7 +160,7 @@ TEST_F(AlarmTrayTest, AnotherStartBringsTheWindowForwardWhereverItWaits) {
 // which removes the icon; the next start hides the window after its first paint.
 TEST_F(AlarmTrayTest, ExitClosesThroughTheCloseSequenceAndTheNextStartHidesAtTheFirstPaint) {
   StartPriorityAlarm();
-  sim.clickTrayIcon(platform::kWmRButtonUp);
+  sim.clickTrayIcon(platform::TrayAction::ContextMenu);
   Choose(form->Close1);
   EXPECT_TRUE(app->Terminated());
   EXPECT_EQ(sim.settings.saves, 1);
@@ -207,7 +202,7 @@ TEST_F(AlarmTrayTest, OnlyTheFirstPaintHidesTheWindowAndOnlyForAResumedPriorityA
     form->alarmxchk->SetChecked(true);
     form->alarm1chk->SetChecked(true);
     form->alarmTray->Hooks().addTrayIcon("7:30:00PM");
-    sim.clickTrayIcon(platform::kWmLButtonUp);
+    sim.clickTrayIcon(platform::TrayAction::Activate);
     for (int paint = 0; paint < 2; ++paint) app->HandleEvent([this] { form->Paint(); });
     EXPECT_TRUE(Shown()) << c.name;
   }

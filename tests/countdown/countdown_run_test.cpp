@@ -178,17 +178,14 @@ TEST_F(CountdownTest, TransparencyStepSetsTheAlphaAfterTheShapeAndTheStopMakesIt
     form->options2trk->SetPosition(step);
     sim.windowCalls.clear();
     StartStandard(0);
-    const auto blends = std::count_if(sim.windowCalls.begin(), sim.windowCalls.end(), [](auto& l) {
-      return l.rfind("SetLayeredWindowAttributes", 0) == 0;
-    });
+    const auto blends = std::count_if(sim.windowCalls.begin(), sim.windowCalls.end(),
+                                      [](auto& l) { return l.rfind("Opacity", 0) == 0; });
     EXPECT_EQ(blends, step == 0 ? 0 : 1) << step;
     EXPECT_EQ(sim.window(form->Handle()).alpha, alphas[step]) << step;
     EXPECT_TRUE(sim.window(form->Handle()).topmost);
     if (step > 0) {
-      // Topmost first, then the layered style and the alpha.
-      std::vector<std::string> expected = {
-          "SetWindowPos -1 0 0 248 49 0x13", "GetWindowLong -20", "SetWindowLong -20 0x80000",
-          "SetLayeredWindowAttributes 0 " + std::to_string(alphas[step]) + " 2"};
+      // Topmost first, then the opacity, both after the bar's shape.
+      std::vector<std::string> expected = {"Topmost on", "Opacity " + std::to_string(alphas[step])};
       EXPECT_EQ(sim.windowCalls, expected);
     }
     UserClick(form->timerstopbtn);

@@ -288,8 +288,7 @@ class TopmostAtCreation final : public ui::TForm {
  public:
   explicit TopmostAtCreation(ui::TApplication& app) : ui::TForm(app, "topmost") {
     OnCreate = [this](ui::TObject*) {
-      Application().Platform().windows.setWindowPos(Handle(), platform::kHwndTopmost, 0, 0, 0, 0,
-                                                    0);
+      Application().Platform().windows.setTopmost(Handle(), true);
       throw ui::Exception("The settings file is damaged");
     };
   }

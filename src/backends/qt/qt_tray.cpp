@@ -20,14 +20,13 @@ void QtTray::addIcon(const platform::TrayIcon& record) {
   // Desktops that draw an icon's menu themselves take it from here; the XEmbed tray opens it
   // at the click.
   if (QMenu* menu = windows_.findMenu(record.menu)) icon->setContextMenu(menu);
-  const unsigned message = record.callbackMessage;
   QObject::connect(icon, &QSystemTrayIcon::activated, icon,
-                   [this, message](QSystemTrayIcon::ActivationReason reason) {
+                   [this](QSystemTrayIcon::ActivationReason reason) {
                      if (!handler_) return;
                      if (reason == QSystemTrayIcon::Trigger) {
-                       handler_(message, platform::kWmLButtonUp);
+                       handler_(platform::TrayAction::Activate);
                      } else if (reason == QSystemTrayIcon::Context) {
-                       handler_(message, platform::kWmRButtonUp);
+                       handler_(platform::TrayAction::ContextMenu);
                      }
                    });
   icons_[key] = icon;

@@ -21,13 +21,13 @@ class QtTray final : public platform::Tray {
   bool available() override;
   void addIcon(const platform::TrayIcon& icon) override;
   void deleteIcon(const platform::TrayIcon& icon) override;
-  void setMessageHandler(MessageHandler handler) override { handler_ = std::move(handler); }
+  void setActionHandler(ActionHandler handler) override { handler_ = std::move(handler); }
   platform::Point cursorPos() override;
 
  private:
   using Key = std::pair<platform::WindowHandle, unsigned>;
   QtWindowManager& windows_;
-  MessageHandler handler_;
+  ActionHandler handler_;
   // Owns the icons, also those deleted and not gone yet.
   QObject owner_;
   std::map<Key, QSystemTrayIcon*> icons_;

@@ -25,9 +25,7 @@ void SetTopLevelFlags(QWidget& window, Qt::WindowFlags flags) {
 }
 
 platform::WindowHandle QtWindowManager::add(QWidget* window) {
-  // Handles step by four like the system's, so a stray small number never names a window.
-  next_ += 4;
-  windows_[next_].window = window;
+  windows_[++next_] = window;
   return next_;
 }
 
@@ -37,17 +35,16 @@ void QtWindowManager::remove(platform::WindowHandle handle) {
 
 QWidget* QtWindowManager::find(platform::WindowHandle handle) const {
   auto it = windows_.find(handle);
-  return it == windows_.end() ? nullptr : it->second.window.data();
+  return it == windows_.end() ? nullptr : it->second.data();
 }
 
 bool QtWindowManager::isFormWindow(const QWidget* window) const {
   return std::any_of(windows_.begin(), windows_.end(),
-                     [window](const auto& entry) { return entry.second.window.data() == window; });
+                     [window](const auto& entry) { return entry.second.data() == window; });
 }
 
 platform::MenuHandle QtWindowManager::addMenu(std::function<QMenu*()> menu) {
-  next_ += 4;
-  menus_[next_] = std::move(menu);
+  menus_[++next_] = std::move(menu);
   return next_;
 }
 
@@ -67,37 +64,16 @@ void QtWindowManager::setForegroundWindow(platform::WindowHandle window) {
   widget->activateWindow();
 }
 
-std::uint32_t QtWindowManager::getWindowLong(platform::WindowHandle window, int index) {
-  auto it = windows_.find(window);
-  if (index != platform::kGwlExStyle || it == windows_.end()) return 0;
-  return it->second.exStyle;
+void QtWindowManager::setOpacity(platform::WindowHandle window, std::uint8_t alpha) {
+  if (QWidget* widget = find(window)) widget->setWindowOpacity(alpha / 255.0);
 }
 
-void QtWindowManager::setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) {
-  auto it = windows_.find(window);
-  if (index == platform::kGwlExStyle && it != windows_.end()) it->second.exStyle = value;
-}
-
-void QtWindowManager::setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t,
-                                                 std::uint8_t alpha, std::uint32_t flags) {
-  auto it = windows_.find(window);
-  if (it == windows_.end() || !it->second.window) return;
-  // Like the system call, the alpha takes effect only on a window made layered first.
-  if (!(it->second.exStyle & platform::kWsExLayered) || !(flags & platform::kLwaAlpha)) return;
-  it->second.window->setWindowOpacity(alpha / 255.0);
-}
-
-void QtWindowManager::setWindowPos(platform::WindowHandle window,
-                                   platform::WindowHandle insertAfter, int, int, int, int,
-                                   unsigned) {
+void QtWindowManager::setTopmost(platform::WindowHandle window, bool topmost) {
   QWidget* widget = find(window);
   if (!widget) return;
-  // Only the topmost state is ever asked for; the place and size stay.
-  if (insertAfter == platform::kHwndTopmost) {
-    SetTopLevelFlags(*widget, widget->windowFlags() | Qt::WindowStaysOnTopHint);
-  } else if (insertAfter == platform::kHwndNoTopmost) {
-    SetTopLevelFlags(*widget, widget->windowFlags() & ~Qt::WindowStaysOnTopHint);
-  }
+  // The place and the size stay; the hint changes on the native window without re-creating it.
+  SetTopLevelFlags(*widget, topmost ? widget->windowFlags() | Qt::WindowStaysOnTopHint
+                                    : widget->windowFlags() & ~Qt::WindowStaysOnTopHint);
 }
 
 platform::Rect QtWindowManager::workArea() {

@@ -32,12 +32,10 @@ class QtWindowManager : public platform::WindowManager {
   void removeMenu(platform::MenuHandle handle);
   QMenu* findMenu(platform::MenuHandle handle) const;
 
-  std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
-  void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;
-  void setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t colorKey,
-                                  std::uint8_t alpha, std::uint32_t flags) override;
-  void setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter, int x, int y,
-                    int cx, int cy, unsigned flags) override;
+  // The stay-on-top hint of the window, set on the native window in place.
+  void setTopmost(platform::WindowHandle window, bool topmost) override;
+  // The window's opacity, which the compositor applies to the whole window.
+  void setOpacity(platform::WindowHandle window, std::uint8_t alpha) override;
   platform::Rect workArea() override;
   platform::FrameSize frameSize(bool framed) override;
   void setForegroundWindow(platform::WindowHandle window) override;
@@ -46,13 +44,9 @@ class QtWindowManager : public platform::WindowManager {
   platform::WindowAbilities abilities() override;
 
  private:
-  struct Record {
-    QPointer<QWidget> window;
-    std::uint32_t exStyle = 0;
-  };
-  std::map<platform::WindowHandle, Record> windows_;
+  std::map<platform::WindowHandle, QPointer<QWidget>> windows_;
   std::map<platform::MenuHandle, std::function<QMenu*()>> menus_;
-  platform::WindowHandle next_ = 0x1000;
+  platform::WindowHandle next_ = 0;
 };
 
 }  // namespace qtbackend

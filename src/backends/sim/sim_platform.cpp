@@ -171,40 +171,19 @@ WindowState SimPlatform::window(platform::WindowHandle h) const {
   return it == windows_.end() ? WindowState{} : it->second;
 }
 
-std::uint32_t SimPlatform::getWindowLong(platform::WindowHandle window, int index) {
-  windowCalls.push_back("GetWindowLong " + std::to_string(index));
-  return index == platform::kGwlExStyle ? windows_[window].exStyle : 0;
+void SimPlatform::setTopmost(platform::WindowHandle window, bool topmost) {
+  windowCalls.push_back(topmost ? "Topmost on" : "Topmost off");
+  windows_[window].topmost = topmost;
 }
 
-void SimPlatform::setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) {
-  char line[64];
-  std::snprintf(line, sizeof line, "SetWindowLong %d 0x%X", index, value);
-  windowCalls.push_back(line);
-  if (index != platform::kGwlExStyle) return;
-  windows_[window].exStyle = value;
-  windows_[window].layered = (value & platform::kWsExLayered) != 0;
-}
-
-void SimPlatform::setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t colorKey,
-                                             std::uint8_t alpha, std::uint32_t flags) {
-  windowCalls.push_back("SetLayeredWindowAttributes " + std::to_string(colorKey) + " " +
-                        std::to_string(alpha) + " " + std::to_string(flags));
-  if (windows_[window].layered && (flags & platform::kLwaAlpha)) windows_[window].alpha = alpha;
-}
-
-void SimPlatform::setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter,
-                               int x, int y, int cx, int cy, unsigned flags) {
-  char line[96];
-  std::snprintf(line, sizeof line, "SetWindowPos %ld %d %d %d %d 0x%X",
-                static_cast<long>(insertAfter), x, y, cx, cy, flags);
-  windowCalls.push_back(line);
-  if (insertAfter == platform::kHwndTopmost) windows_[window].topmost = true;
-  if (insertAfter == platform::kHwndNoTopmost) windows_[window].topmost = false;
+void SimPlatform::setOpacity(platform::WindowHandle window, std::uint8_t alpha) {
+  windowCalls.push_back("Opacity " + std::to_string(alpha));
+  windows_[window].layered = true;
+  windows_[window].alpha = alpha;
 }
 
 void SimPlatform::addIcon(const platform::TrayIcon& icon) {
-  trayCalls.push_back("add " + std::to_string(icon.id) + " " + std::to_string(icon.flags) + " " +
-                      std::to_string(icon.callbackMessage) + " " + icon.tip);
+  trayCalls.push_back("add " + std::to_string(icon.id) + " " + icon.tip);
   if (!trayAvailable) return;
   if (trayIcon && trayIcon->window == icon.window && trayIcon->id == icon.id) return;
   trayIcon = icon;
@@ -215,8 +194,8 @@ void SimPlatform::deleteIcon(const platform::TrayIcon& icon) {
   if (trayIcon && trayIcon->window == icon.window && trayIcon->id == icon.id) trayIcon.reset();
 }
 
-void SimPlatform::clickTrayIcon(std::intptr_t mouseMessage) {
-  if (trayIcon && trayHandler_) trayHandler_(trayIcon->callbackMessage, mouseMessage);
+void SimPlatform::clickTrayIcon(platform::TrayAction action) {
+  if (trayIcon && trayHandler_) trayHandler_(action);
 }
 
 void SimPlatform::setForegroundWindow(platform::WindowHandle window) {

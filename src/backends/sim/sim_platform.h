@@ -42,7 +42,8 @@ struct PopupCall {
 };
 
 struct WindowState {
-  std::uint32_t exStyle = 0;
+  // Given an opacity once: from then on the window is ready for another (Windows keeps it a
+  // layered window).
   bool layered = false;
   int alpha = 255;
   bool topmost = false;
@@ -185,7 +186,8 @@ class SimPlatform : public platform::Clock,
   std::vector<std::string> titles;
   // Popup menus shown so far, oldest first.
   std::vector<PopupCall> popups;
-  // Window-manager calls in the order made, as readable lines.
+  // Window-manager requests in the order made, as readable lines: "Topmost on", "Topmost off",
+  // "Opacity ALPHA", "SetForegroundWindow HANDLE".
   std::vector<std::string> windowCalls;
   WindowState window(platform::WindowHandle h) const;
   platform::Rect area{0, 0, 1024, 738};
@@ -232,12 +234,8 @@ class SimPlatform : public platform::Clock,
                                       const std::string& filter,
                                       const std::string& initialFile) override;
   // platform::WindowManager
-  std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
-  void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;
-  void setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t colorKey,
-                                  std::uint8_t alpha, std::uint32_t flags) override;
-  void setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter, int x, int y,
-                    int cx, int cy, unsigned flags) override;
+  void setTopmost(platform::WindowHandle window, bool topmost) override;
+  void setOpacity(platform::WindowHandle window, std::uint8_t alpha) override;
   platform::Rect workArea() override { return area; }
   platform::FrameSize frameSize(bool framed) override {
     return framed ? frame : platform::FrameSize{};
@@ -292,19 +290,18 @@ class SimPlatform : public platform::Clock,
   }
   bool moduleLoaded(const std::string& name) override { return loadedModules.count(name) > 0; }
   std::set<std::string> loadedModules;
-  // platform::Tray. Every add and delete asked for, in order, as "add ID FLAGS MESSAGE TIP" and
+  // platform::Tray. Every add and delete asked for, in order, as "add ID TIP" and
   // "delete ID TIP"; the icon in the notification area now; where a click on it happens.
   std::vector<std::string> trayCalls;
   std::optional<platform::TrayIcon> trayIcon;
   bool trayAvailable = true;
   platform::Point cursor{1000, 740};
-  // The user releases a mouse button over the icon (kWmLButtonUp, kWmRButtonUp): the icon's
-  // window gets its callback message. Nothing while there is no icon.
-  void clickTrayIcon(std::intptr_t mouseMessage);
+  // The user clicks the icon or asks for its menu. Nothing while there is no icon.
+  void clickTrayIcon(platform::TrayAction action);
   bool available() override { return trayAvailable; }
   void addIcon(const platform::TrayIcon& icon) override;
   void deleteIcon(const platform::TrayIcon& icon) override;
-  void setMessageHandler(MessageHandler handler) override { trayHandler_ = std::move(handler); }
+  void setActionHandler(ActionHandler handler) override { trayHandler_ = std::move(handler); }
   platform::Point cursorPos() override { return cursor; }
   // platform::Instances. Whether another copy holds the settings file; each claim's path and
   // each hand-over's arguments, in order.
@@ -341,7 +338,7 @@ class SimPlatform : public platform::Clock,
   void runWorker(const std::shared_ptr<WorkerState>& worker);
   std::deque<std::shared_ptr<WorkerState>> pending_;
   std::map<platform::WindowHandle, WindowState> windows_;
-  MessageHandler trayHandler_;
+  ActionHandler trayHandler_;
   RequestHandler requestHandler_;
   int formCount_ = 0;
 };

@@ -73,8 +73,8 @@ bool NotifyIcon(DWORD action, const Icon& icon) {
   data.cbSize = NOTIFYICONDATAW_V1_SIZE;
   data.hWnd = WindowOf(icon);
   data.uID = icon.id;
-  data.uFlags = icon.flags;
-  data.uCallbackMessage = icon.callbackMessage;
+  data.uFlags = kTrayIconFlags;
+  data.uCallbackMessage = kTrayCallbackMessage;
   data.hIcon = ApplicationIcon();
   lstrcpynW(data.szTip, ToWide(icon.tip).c_str(), kTipLength);
   return Shell_NotifyIconW(action, &data) != FALSE;
@@ -89,8 +89,8 @@ std::optional<NOTIFYICONDATAA> TrayRecordA(const platform::TrayIcon& icon) {
   data.cbSize = NOTIFYICONDATAA_V1_SIZE;
   data.hWnd = reinterpret_cast<HWND>(icon.window);
   data.uID = icon.id;
-  data.uFlags = icon.flags;
-  data.uCallbackMessage = icon.callbackMessage;
+  data.uFlags = kTrayIconFlags;
+  data.uCallbackMessage = kTrayCallbackMessage;
   data.hIcon = ApplicationIcon();
   lstrcpynA(data.szTip, ansi->c_str(), kTipLength);
   return data;
@@ -123,7 +123,7 @@ void Win32Tray::deleteIcon(const platform::TrayIcon& icon) {
   if (found != Icons().end()) Icons().erase(found);
 }
 
-void Win32Tray::setMessageHandler(MessageHandler handler) {
+void Win32Tray::setActionHandler(ActionHandler handler) {
   handler_ = std::move(handler);
 }
 
@@ -133,8 +133,8 @@ platform::Point Win32Tray::cursorPos() {
   return {p.x, p.y};
 }
 
-void Win32Tray::deliver(UINT message, LPARAM lParam) {
-  if (handler_) handler_(message, static_cast<std::intptr_t>(lParam));
+void Win32Tray::deliver(platform::TrayAction action) {
+  if (handler_) handler_(action);
 }
 
 bool DeliverTrayMessage(HWND window, UINT message, WPARAM, LPARAM lParam) {
@@ -145,15 +145,15 @@ bool DeliverTrayMessage(HWND window, UINT message, WPARAM, LPARAM lParam) {
     }
     return false;
   }
-  for (const Icon& icon : Icons()) {
-    if (WindowOf(icon) != window || !(icon.flags & NIF_MESSAGE) ||
-        icon.callbackMessage != message) {
-      continue;
-    }
-    if (Win32Tray* tray = ActiveTray()) tray->deliver(message, lParam);
-    return true;
-  }
-  return false;
+  if (message != kTrayCallbackMessage) return false;
+  const bool owned = std::any_of(Icons().begin(), Icons().end(),
+                                 [window](const Icon& icon) { return WindowOf(icon) == window; });
+  if (!owned) return false;
+  Win32Tray* tray = ActiveTray();
+  if (!tray) return true;
+  if (lParam == WM_LBUTTONUP) tray->deliver(platform::TrayAction::Activate);
+  if (lParam == WM_RBUTTONUP) tray->deliver(platform::TrayAction::ContextMenu);
+  return true;
 }
 
 }  // namespace win32backend

@@ -5,26 +5,27 @@
 
 namespace win32backend {
 
-std::uint32_t Win32WindowManager::getWindowLong(platform::WindowHandle window, int index) {
-  return static_cast<std::uint32_t>(GetWindowLongA(ToHwnd(window), index));
+namespace {
+constexpr UINT kZOrderOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+}  // namespace
+
+void Win32WindowManager::setTopmost(platform::WindowHandle window, bool topmost) {
+  HWND hwnd = ToHwnd(window);
+  if (!topmost) {
+    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, kZOrderOnly);
+    return;
+  }
+  // The window's own place and size go along; the flags make the system ignore them.
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(hwnd, &r);
+  SetWindowPos(hwnd, HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, kZOrderOnly);
 }
 
-void Win32WindowManager::setWindowLong(platform::WindowHandle window, int index,
-                                       std::uint32_t value) {
-  SetWindowLongA(ToHwnd(window), index, static_cast<LONG>(value));
-}
-
-void Win32WindowManager::setLayeredWindowAttributes(platform::WindowHandle window,
-                                                    std::uint32_t colorKey, std::uint8_t alpha,
-                                                    std::uint32_t flags) {
-  SetLayeredWindowAttributes(ToHwnd(window), colorKey, alpha, flags);
-}
-
-void Win32WindowManager::setWindowPos(platform::WindowHandle window,
-                                      platform::WindowHandle insertAfter, int x, int y, int cx,
-                                      int cy, unsigned flags) {
-  SetWindowPos(ToHwnd(window), ToHwnd(insertAfter), ToDevice(x), ToDevice(y), ToDevice(cx),
-               ToDevice(cy), flags);
+void Win32WindowManager::setOpacity(platform::WindowHandle window, std::uint8_t alpha) {
+  HWND hwnd = ToHwnd(window);
+  const LONG style = GetWindowLongA(hwnd, GWL_EXSTYLE);
+  SetWindowLongA(hwnd, GWL_EXSTYLE, style | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(hwnd, 0, alpha, LWA_ALPHA);
 }
 
 platform::Rect Win32WindowManager::workArea() {

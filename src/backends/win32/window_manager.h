@@ -23,13 +23,13 @@ inline platform::WindowHandle ToHandle(HWND window) {
 
 class Win32WindowManager : public platform::WindowManager {
  public:
-  // GetWindowLongA and SetWindowLongA: the 32-bit style words.
-  std::uint32_t getWindowLong(platform::WindowHandle window, int index) override;
-  void setWindowLong(platform::WindowHandle window, int index, std::uint32_t value) override;
-  void setLayeredWindowAttributes(platform::WindowHandle window, std::uint32_t colorKey,
-                                  std::uint8_t alpha, std::uint32_t flags) override;
-  void setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter, int x, int y,
-                    int cx, int cy, unsigned flags) override;
+  // SetWindowPos with HWND_TOPMOST (the window's own place and size) or HWND_NOTOPMOST (zeros),
+  // and SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE, so only the z-order changes.
+  void setTopmost(platform::WindowHandle window, bool topmost) override;
+  // Adds WS_EX_LAYERED to the extended style (GetWindowLongA, SetWindowLongA), then gives the
+  // layered window its constant alpha (SetLayeredWindowAttributes with LWA_ALPHA, no colour
+  // key). No result is checked: a window that cannot be layered stays opaque.
+  void setOpacity(platform::WindowHandle window, std::uint8_t alpha) override;
   // SystemParametersInfoA(SPI_GETWORKAREA).
   platform::Rect workArea() override;
   // What AdjustWindowRectEx adds around the client area for the framed form style.

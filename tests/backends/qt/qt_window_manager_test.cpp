@@ -30,25 +30,18 @@ class WindowManagerTest : public QtAppTest {
   QWidget* window = nullptr;
 };
 
-TEST_F(WindowManagerTest, AlphaNeedsALayeredWindow) {
-  wm().setLayeredWindowAttributes(form->Handle(), 0, 153, platform::kLwaAlpha);
-  EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
-
-  const std::uint32_t style = wm().getWindowLong(form->Handle(), platform::kGwlExStyle);
-  wm().setWindowLong(form->Handle(), platform::kGwlExStyle, style | platform::kWsExLayered);
-  EXPECT_EQ(wm().getWindowLong(form->Handle(), platform::kGwlExStyle), platform::kWsExLayered);
-  wm().setLayeredWindowAttributes(form->Handle(), 0, 153, platform::kLwaAlpha);
+TEST_F(WindowManagerTest, OpacityIsTheWholeWindowsAndComesBackToOpaque) {
+  wm().setOpacity(form->Handle(), 153);
   EXPECT_DOUBLE_EQ(window->windowOpacity(), 153 / 255.0);
+  wm().setOpacity(form->Handle(), 255);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
 }
 
 TEST_F(WindowManagerTest, TopmostChangesNeitherPlaceNorSizeNorVisibility) {
   QWindow* native = window->windowHandle();
-  const unsigned zOrderOnly =
-      platform::kSwpNoSize | platform::kSwpNoMove | platform::kSwpNoActivate;
-  for (platform::WindowHandle after : {platform::kHwndTopmost, platform::kHwndNoTopmost}) {
-    wm().setWindowPos(form->Handle(), after, 0, 0, 0, 0, zOrderOnly);
+  for (bool topmost : {true, false}) {
+    wm().setTopmost(form->Handle(), topmost);
     Settle();
-    const bool topmost = after == platform::kHwndTopmost;
     EXPECT_EQ(static_cast<bool>(native->flags() & Qt::WindowStaysOnTopHint), topmost);
     EXPECT_EQ(static_cast<bool>(window->windowFlags() & Qt::WindowStaysOnTopHint), topmost);
     EXPECT_EQ(window->windowHandle(), native);
@@ -59,9 +52,8 @@ TEST_F(WindowManagerTest, TopmostChangesNeitherPlaceNorSizeNorVisibility) {
 }
 
 TEST_F(WindowManagerTest, UnknownHandlesAreIgnored) {
-  wm().setWindowLong(12345, platform::kGwlExStyle, platform::kWsExLayered);
-  EXPECT_EQ(wm().getWindowLong(12345, platform::kGwlExStyle), 0u);
-  wm().setWindowPos(12345, platform::kHwndTopmost, 0, 0, 0, 0, 0);
+  wm().setOpacity(12345, 51);
+  wm().setTopmost(12345, true);
 }
 
 TEST_F(WindowManagerTest, MessageBoxFlagsGiveIconButtonsAndClassicResults) {

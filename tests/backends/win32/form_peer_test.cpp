@@ -58,28 +58,51 @@ class Win32FormPeerTest : public testing::Test {
 TEST_F(Win32FormPeerTest, ABorderlessFormBecomesLayeredAndTopmostThroughTheWindowManager) {
   ui::TForm* bar = makeForm(ui::TFormBorderStyle::bsNone);
   bar->Show();
+  ui::TForm* other = makeForm(ui::TFormBorderStyle::bsSingle);
+  other->Show();
+  HWND otherWindow = ToHwnd(other->Handle());
+  SetActiveWindow(otherWindow);
+  ASSERT_EQ(GetActiveWindow(), otherWindow);
   platform::WindowManager& windows = app_.Platform().windows;
   const platform::WindowHandle handle = bar->Handle();
-  windows.setWindowLong(
-      handle, platform::kGwlExStyle,
-      windows.getWindowLong(handle, platform::kGwlExStyle) | platform::kWsExLayered);
-  windows.setLayeredWindowAttributes(handle, 0, 200, platform::kLwaAlpha);
-  windows.setWindowPos(handle, platform::kHwndTopmost, 0, 0, 0, 0,
-                       platform::kSwpNoMove | platform::kSwpNoSize | platform::kSwpNoActivate);
-
   HWND window = ToHwnd(handle);
+  const RECT before = WindowRect(*bar);
+
+  windows.setTopmost(handle, true);
+  windows.setOpacity(handle, 200);
+
   BYTE alpha = 0;
   DWORD flags = 0;
   ASSERT_TRUE(GetLayeredWindowAttributes(window, nullptr, &alpha, &flags));
   EXPECT_EQ(alpha, 200);
   EXPECT_EQ(flags & LWA_ALPHA, static_cast<DWORD>(LWA_ALPHA));
-  const auto exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  EXPECT_EQ(flags & LWA_COLORKEY, 0u);
+  auto exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
   EXPECT_TRUE(exStyle & WS_EX_LAYERED);
   EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
   EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION, 0);
-  const RECT r = WindowRect(*bar);
+  // Only the z-order changed: neither place nor size, and the other window keeps the focus.
+  RECT r = WindowRect(*bar);
+  EXPECT_EQ(r.left, before.left);
+  EXPECT_EQ(r.top, before.top);
   EXPECT_EQ(r.right - r.left, 248);
   EXPECT_EQ(r.bottom - r.top, 147);
+  EXPECT_EQ(GetActiveWindow(), otherWindow);
+
+  // Back among the others, opaque, still layered, still where it was.
+  windows.setTopmost(handle, false);
+  windows.setOpacity(handle, 255);
+  exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  EXPECT_FALSE(exStyle & WS_EX_TOPMOST);
+  EXPECT_TRUE(exStyle & WS_EX_LAYERED);
+  ASSERT_TRUE(GetLayeredWindowAttributes(window, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 255);
+  r = WindowRect(*bar);
+  EXPECT_EQ(r.left, before.left);
+  EXPECT_EQ(r.top, before.top);
+  EXPECT_EQ(r.right - r.left, 248);
+  EXPECT_EQ(r.bottom - r.top, 147);
+  EXPECT_EQ(GetActiveWindow(), otherWindow);
 }
 
 TEST_F(Win32FormPeerTest, AFramedFormHasTheModelsOuterSizeAndTheClientSizeInsideTheFrame) {

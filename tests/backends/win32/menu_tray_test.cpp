@@ -80,8 +80,6 @@ class Win32TrayTest : public win32test::Win32FormTest<MenuForm> {
     platform::TrayIcon icon;
     icon.window = form->Handle();
     icon.id = 1;
-    icon.flags = 7;
-    icon.callbackMessage = WM_USER + 100;
     icon.tip = "Alarm time:7:30:00PM";
     return icon;
   }
@@ -120,19 +118,24 @@ TEST_F(Win32TrayTest, TheIconIsThereFromItsAddToItsDelete) {
   EXPECT_FALSE(Modify(Record()));
 }
 
-TEST_F(Win32TrayTest, TheIconsCallbackMessageReachesTheHandlerWithTheMouseMessage) {
+TEST_F(Win32TrayTest, TheIconsCallbackMessageReachesTheHandlerAsAClickOrAMenuRequest) {
   win32backend::Win32Tray tray;
-  std::vector<std::pair<unsigned, std::intptr_t>> heard;
-  tray.setMessageHandler(
-      [&](unsigned message, std::intptr_t lParam) { heard.emplace_back(message, lParam); });
+  std::vector<platform::TrayAction> heard;
+  tray.setActionHandler([&](platform::TrayAction action) { heard.push_back(action); });
   tray.addIcon(Record());
   HWND window = reinterpret_cast<HWND>(form->Handle());
   SendMessageW(window, WM_USER + 100, 1, WM_LBUTTONUP);
+  // A move over the icon, a pressed button or a double click is the icon's message but tells
+  // nothing.
+  for (LPARAM mouse : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+    EXPECT_TRUE(win32backend::DeliverTrayMessage(window, WM_USER + 100, 1, mouse)) << mouse;
+  }
   SendMessageW(window, WM_USER + 100, 1, WM_RBUTTONUP);
   // Another message, or the same message to another window, is no icon's.
   EXPECT_FALSE(win32backend::DeliverTrayMessage(window, WM_USER + 101, 1, WM_LBUTTONUP));
   EXPECT_FALSE(win32backend::DeliverTrayMessage(GetDesktopWindow(), WM_USER + 100, 1, 514));
-  const std::vector<std::pair<unsigned, std::intptr_t>> expected = {{1124, 514}, {1124, 517}};
+  const std::vector<platform::TrayAction> expected = {platform::TrayAction::Activate,
+                                                      platform::TrayAction::ContextMenu};
   EXPECT_EQ(heard, expected);
   tray.deleteIcon(Record());
   EXPECT_FALSE(win32backend::DeliverTrayMessage(window, WM_USER + 100, 1, WM_LBUTTONUP));
