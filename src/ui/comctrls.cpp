@@ -89,6 +89,12 @@ void TGauge::SetShowText(bool v) {
   Notify(Prop::ShowText);
 }
 
+void TGauge::SetPaused(bool v) {
+  if (v == paused_) return;
+  paused_ = v;
+  Notify(Prop::Colors);
+}
+
 int TGauge::PercentDone() const {
   long long span = static_cast<long long>(max_) - min_;
   if (span == 0) return 0;

@@ -76,9 +76,13 @@ class TGauge : public TControl {
   void SetBackColor(TColor v);
   bool ShowText() const { return showText_; }
   void SetShowText(bool v);
+  // A paused gauge keeps its progress and draws its bar and text in the disabled colours.
+  bool Paused() const { return paused_; }
+  void SetPaused(bool v);
 
  private:
   int min_ = 0, max_ = 100, progress_ = 0;
+  bool paused_ = false;
   TColor foreColor_ = clBlack;
   TColor backColor_ = clBtnFace;
   bool showText_ = true;

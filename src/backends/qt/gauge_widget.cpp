@@ -29,13 +29,16 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
 
   const QRect inner = outer.adjusted(1, 1, -1, -1);
   const QRect bar(inner.left(), inner.top(), painted_.barWidth, inner.height());
-  painter.fillRect(bar, ColorOf(gauge_.ForeColor()));
+  // A paused gauge draws its bar and text as a disabled control's text.
+  const QColor fore = gauge_.Paused() ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                                      : ColorOf(gauge_.ForeColor());
+  painter.fillRect(bar, fore);
 
   if (!gauge_.ShowText()) return;
   // The text reads in the back colour where it lies over the bar.
   const QString& text = painted_.text;
   painter.setFont(font());
-  painter.setPen(ColorOf(gauge_.ForeColor()));
+  painter.setPen(fore);
   painter.drawText(inner, Qt::AlignCenter, text);
   painter.setClipRect(bar);
   painter.setPen(ColorOf(gauge_.BackColor()));

@@ -46,11 +46,16 @@ class GaugePeer final : public DrawnPeer {
     const long long width = inner.right - inner.left;
     RECT bar = inner;
     bar.right = inner.left + (span > 0 ? static_cast<int>(width * done / span) : 0);
-    FillRect(dc, &bar, BrushOf(gauge_.ForeColor()));
+    // A paused gauge draws its bar and text in the colour of disabled text.
+    const COLORREF fore =
+        gauge_.Paused() ? GetSysColor(COLOR_GRAYTEXT) : ColorRefOf(gauge_.ForeColor());
+    HBRUSH foreBrush =
+        gauge_.Paused() ? GetSysColorBrush(COLOR_GRAYTEXT) : BrushOf(gauge_.ForeColor());
+    FillRect(dc, &bar, foreBrush);
     if (!gauge_.ShowText()) return;
     const std::wstring text = ToWide(gauge_.ProgressText());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorRefOf(gauge_.ForeColor()));
+    SetTextColor(dc, fore);
     constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &inner, kCentred);
     const int saved = SaveDC(dc);

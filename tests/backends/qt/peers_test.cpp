@@ -603,6 +603,26 @@ TEST_F(PeersTest, AGaugeIsPaintedAgainOnlyWhenItsDrawingChanges) {
   EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(71); }), 1) << "2% back to 1%";
 }
 
+// Paused, the bar and its text are drawn as disabled text is; resumed, in the gauge's colour.
+TEST_F(PeersTest, APausedGaugeDrawsItsBarInTheDisabledColour) {
+  form->gauge->SetForeColor(ui::clNavy);
+  form->gauge->SetShowText(false);
+  form->gauge->SetProgress(100);
+  Settle();
+  QWidget* gauge = Widget(form->gauge);
+  const QPoint middle = gauge->rect().center();
+  auto barColour = [&] { return gauge->grab().toImage().pixelColor(middle); };
+  EXPECT_EQ(barColour(), QColor(0, 0, 0x80));
+  form->gauge->SetPaused(true);
+  Settle();
+  const QColor disabled = gauge->palette().color(QPalette::Disabled, QPalette::WindowText);
+  EXPECT_NE(disabled, QColor(0, 0, 0x80));
+  EXPECT_EQ(barColour(), disabled);
+  form->gauge->SetPaused(false);
+  Settle();
+  EXPECT_EQ(barColour(), QColor(0, 0, 0x80));
+}
+
 TEST_F(PeersTest, TypingIntoAComboDropsItsSelection) {
   form->combo->SetItemIndex(0);
   form->combo->OnChange = Record("combo change");

@@ -543,6 +543,11 @@ TEST_F(Win32ControlsTest, TheGaugeDrawsItsBarInTheModelsColours) {
   EXPECT_EQ(PixelOf(gauge, client.right / 2, y), RGB(255, 255, 255));
   f().gauge->SetProgress(100);
   EXPECT_EQ(PixelOf(gauge, client.right - 3, y), RGB(0, 0, 0x80));
+  // Paused, the bar takes the colour of disabled text, and its own again when resumed.
+  f().gauge->SetPaused(true);
+  EXPECT_EQ(PixelOf(gauge, client.right / 2, y), GetSysColor(COLOR_GRAYTEXT));
+  f().gauge->SetPaused(false);
+  EXPECT_EQ(PixelOf(gauge, client.right / 2, y), RGB(0, 0, 0x80));
 }
 
 TEST_F(Win32ControlsTest, ATransparentPictureShowsItsParentAroundItAndAnOpaqueOneItsColour) {
