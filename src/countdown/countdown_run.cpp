@@ -31,6 +31,7 @@ CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
       countdown_(controls.window->Application().Platform().clock, secondsTicker_, endTicker_) {
   countdown_.onSecond = [this] { ShowSecondPassed(); };
   countdown_.onEnd = [this](std::int64_t lateMs) { RunEnded(lateMs); };
+  c_.progressbar->OnClick = [this](ui::TObject*) { TogglePause(); };
 }
 
 void CountdownRun::Start(int seconds) {
@@ -89,6 +90,8 @@ void CountdownRun::TimerStartProc() {
     window.SetLeft(0);
   }
   c_.progressbar->SetProgress(0);
+  c_.progressbar->SetPaused(false);
+  c_.progressbar->SetHint(Texts().runningBarHint.c_str());
   if (c_.options1chk->Checked()) {
     Application().Platform().windows.setTopmost(window.Handle(), true);
   }
@@ -119,9 +122,39 @@ void CountdownRun::timer2Timer(ui::TObject*) {
 
 void CountdownRun::ShowSecondPassed() {
   c_.progressbar->AddProgress(1);
+  ShowTimeLeft(strings_.TimeLeftSuffix);
+}
+
+void CountdownRun::ShowTimeLeft(const std::string& suffix) {
   // The time left is a span, not a time of day: all hours stay, whatever the clock format.
-  Application().SetTitle(ui::FormatDuration(static_cast<std::uint32_t>(SecondsLeft())) +
-                         strings_.TimeLeftSuffix);
+  Application().SetTitle(ui::FormatDuration(static_cast<std::uint32_t>(SecondsLeft())) + suffix);
+}
+
+const settings::Language& CountdownRun::Texts() const {
+  const settings::Language* language = languages_.Selected();
+  return language ? *language : settings::kEnglish;
+}
+
+void CountdownRun::TogglePause() {
+  using State = timemodel::Countdown::State;
+  switch (countdown_.state()) {
+    case State::running:
+      // Seconds that fell due are counted as the pause begins, so the title is exact.
+      countdown_.pause();
+      if (countdown_.state() != State::paused) return;
+      c_.progressbar->SetPaused(true);
+      c_.progressbar->SetHint(Texts().pausedBarHint.c_str());
+      ShowTimeLeft(Texts().PausedSuffix.c_str());
+      break;
+    case State::paused:
+      countdown_.resume();
+      c_.progressbar->SetPaused(false);
+      c_.progressbar->SetHint(Texts().runningBarHint.c_str());
+      ShowTimeLeft(strings_.TimeLeftSuffix);
+      break;
+    case State::idle:
+      break;
+  }
 }
 
 void CountdownRun::timer1Timer(ui::TObject*) {
@@ -150,6 +183,7 @@ void CountdownRun::timerstopbtnClick(ui::TObject*) {
   window.SetCaption(strings_.MainCaptionText);
   Application().SetTitle(strings_.AppTitleText);
   c_.progressbar->SetProgress(0);
+  c_.progressbar->SetPaused(false);
   countdown_.stop();
   SetBlend(255, window.Handle());
   Application().Platform().windows.setTopmost(window.Handle(), false);

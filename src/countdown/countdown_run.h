@@ -56,6 +56,10 @@ class CountdownRun {
   void timer2Timer(ui::TObject* Sender);
   void timer1Timer(ui::TObject* Sender);
   void timerstopbtnClick(ui::TObject* Sender);
+  // Pauses a running countdown, or lets a paused one go on; nothing while idle. A pause stops
+  // the bar and the time left and puts "Paused" in the title; the end moves by its length.
+  void TogglePause();
+  bool Paused() const { return countdown_.state() == timemodel::Countdown::State::paused; }
 
   // True from a start until the stop or the end.
   bool Running() const { return countdown_.state() != timemodel::Countdown::State::idle; }
@@ -78,6 +82,10 @@ class CountdownRun {
   // The model's events: a second of the run passed; the run is over.
   void ShowSecondPassed();
   void RunEnded(std::int64_t lateMs);
+  // The language's texts, English while the selection names none.
+  const settings::Language& Texts() const;
+  // The title with the time left, followed by `suffix`.
+  void ShowTimeLeft(const std::string& suffix);
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;

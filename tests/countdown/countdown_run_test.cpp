@@ -79,6 +79,73 @@ TEST_F(CountdownTest, ARunThatASleepOutlastedEndsAtTheWakeUp) {
   EXPECT_EQ(sim.runningTimers(), 0u);
 }
 
+// A click on the bar pauses the run: the bar, the time left and the title stand still, no
+// timer wakes the program; the next click goes on, and the end comes later by the pause.
+TEST_F(CountdownTest, AClickOnTheBarPausesTheRunAndTheNextGoesOnWithTheEndMovedByThePause) {
+  const std::int64_t startedAt = sim.steadyMs();
+  StartStandard(0);
+  EXPECT_EQ(form->progressbar->Hint(), "Click the bar or press Space to pause");
+  Wait(10.5);
+  UserClick(form->progressbar);
+  EXPECT_TRUE(form->run->Paused());
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(form->progressbar->Paused());
+  EXPECT_EQ(form->progressbar->Hint(), "Paused: click the bar or press Space to go on");
+  EXPECT_EQ(app->Title(), "0:00:50 - Paused");
+  EXPECT_EQ(sim.runningTimers(), 0u);
+
+  sim.titles.clear();
+  Wait(30);
+  EXPECT_TRUE(sim.titles.empty());
+  EXPECT_EQ(form->progressbar->Progress(), 10);
+  EXPECT_EQ(form->run->Model().remaining(), 49500);
+  EXPECT_EQ(form->finishes, 0);
+
+  UserClick(form->progressbar);
+  EXPECT_FALSE(form->run->Paused());
+  EXPECT_FALSE(form->progressbar->Paused());
+  EXPECT_EQ(form->progressbar->Hint(), "Click the bar or press Space to pause");
+  EXPECT_EQ(app->Title(), "0:00:50 - Time Left");
+  EXPECT_EQ(form->run->Model().endsAt(), startedAt + 90000);
+  Wait(0.5);
+  EXPECT_EQ(app->Title(), "0:00:49 - Time Left");
+  Wait(48.999);
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(form->finishes, 0);
+  Wait(0.001);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(form->finishes, 1);
+  EXPECT_EQ(sim.steadyMs() - startedAt, 90000);
+}
+
+// The stop button ends a paused run like a running one, and the next run starts unpaused; the
+// title's word follows the language.
+TEST_F(CountdownTest, APausedRunStopsAndTheNextStartsUnpaused) {
+  form->optionslnglist->SetItemIndex(1);
+  form->languages->CheckLang();
+  StartStandard(0);
+  Wait(2);
+  UserClick(form->progressbar);
+  EXPECT_EQ(app->Title(), "0:00:58 - Пауза");
+  EXPECT_EQ(form->progressbar->Hint(),
+            "Пауза: щёлкните по полосе или нажмите Пробел, чтобы продолжить");
+  UserClick(form->timerstopbtn);
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(form->progressbar->Paused());
+  EXPECT_EQ(form->Height(), 147);
+  EXPECT_EQ(sim.runningTimers(), 0u);
+  EXPECT_EQ(form->finishes, 0);
+  form->run->TogglePause();  // nothing to pause while idle
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(sim.runningTimers(), 0u);
+
+  StartStandard(0);
+  EXPECT_FALSE(form->run->Paused());
+  EXPECT_FALSE(form->progressbar->Paused());
+  Wait(60);
+  EXPECT_EQ(form->finishes, 1);
+}
+
 TEST_F(CountdownTest, TitleShowsTheTimeLeftAsASpanWithEveryHour) {
   struct Case {
     const char *h, *m, *s;

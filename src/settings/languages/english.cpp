@@ -68,6 +68,9 @@ constinit const Language kEnglish = {
         "corner or kept above other windows.",
     .TranslucencyHint = "The bar cannot be made see-through on this Wayland desktop.",
     .barCaption = "In progress...",
+    .PausedSuffix = " - Paused",
+    .pausedBarHint = "Paused: click the bar or press Space to go on",
+    .runningBarHint = "Click the bar or press Space to pause",
     .alarmPriorityHelp =
         {
             .caption = "Help: Alarmclock",

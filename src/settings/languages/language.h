@@ -103,6 +103,11 @@ struct Language {
   Text TranslucencyHint;
   // The window caption of the bar window with its header.
   Text barCaption;
+  // A paused countdown: what follows the time left in the title, and the bar's tip that tells
+  // how to go on; the bar's tip while it runs tells how to pause.
+  Text PausedSuffix;
+  Text pausedBarHint;
+  Text runningBarHint;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
 };

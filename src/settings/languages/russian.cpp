@@ -71,6 +71,9 @@ constinit const Language kRussian = {
         "или держать поверх других окон.",
     .TranslucencyHint = "На этом рабочем столе Wayland полосу нельзя сделать прозрачной.",
     .barCaption = "В процессе...",
+    .PausedSuffix = " - Пауза",
+    .pausedBarHint = "Пауза: щёлкните по полосе или нажмите Пробел, чтобы продолжить",
+    .runningBarHint = "Щёлкните по полосе или нажмите Пробел, чтобы поставить на паузу",
     .alarmPriorityHelp =
         {
             .caption = "Помощь: Будильник",
