@@ -3,21 +3,20 @@
 #include "app/main.h"
 
 #include "about/about.h"
+#include "app/window_sizes.h"
 
 Tmainform* mainform = nullptr;
 
 namespace {
 constexpr int kInitialLeft = 315;
 constexpr int kInitialTop = 122;
-constexpr int kClientWidth = 242;
-constexpr int kClientHeight = 122;
 }  // namespace
 
 Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
   mainform = this;
   SetCaption("Horalix");
   SetBounds(kInitialLeft, kInitialTop, 0, 0);
-  SetClientSize(kClientWidth, kClientHeight);
+  SetClientSize(app::kClientWidth, app::kClientHeight);
   CreateMainComponents(*this, *this);
   CreateSubsystems();
   ConnectHandlers();

@@ -8,6 +8,7 @@
 
 #include "app/main_components.h"
 #include "settings/lang.h"
+#include "settings/options.h"
 #include "settings/settings_file.h"
 #include "settings/system_texts.h"
 #include "ui/application.h"
@@ -67,8 +68,15 @@ platform::Environment& EnvironmentOf(ui::TComponent& component) {
   return component.Owner().Application().Platform().environment;
 }
 
-settings::FinishDefaults DefaultsOf(ui::TComponent& component) {
-  return settings::FinishDefaultsFor(EnvironmentOf(component));
+// The options' defaults with the system's own sound file and program.
+settings::Options DefaultsOf(ui::TComponent& component) {
+  return settings::DefaultOptions(EnvironmentOf(component));
+}
+
+// The options' defaults that are the same on every system.
+const settings::Options& Defaults() {
+  static const settings::Options defaults;
+  return defaults;
 }
 
 // States at creation that several rows share.
@@ -77,12 +85,9 @@ void Hidden(ui::TControl& control) {
   control.Hide();
 }
 
-void Checked(ui::TCheckBox& box) {
-  box.SetChecked(true);
-}
-
-void CheckedRadio(ui::TRadioButton& radio) {
-  radio.SetChecked(true);
+// A check box or radio button in its default state.
+auto CheckedAsDefault(bool settings::Options::*option) {
+  return [option](auto& box) { box.SetChecked(Defaults().*option); };
 }
 
 void DefaultButton(ui::TBitBtn& button) {
@@ -91,6 +96,12 @@ void DefaultButton(ui::TBitBtn& button) {
 
 void TwoDigits(ui::TEdit& edit) {
   edit.SetMaxLength(2);
+}
+
+// A field of the custom duration, with its default.
+void DurationField(ui::TEdit& edit, const std::string& text) {
+  TwoDigits(edit);
+  edit.SetText(text);
 }
 
 // A field whose text the settings file keeps: it takes no more than the file gives back.
@@ -160,20 +171,22 @@ const std::vector<Row>& Inventory() {
       // The finish actions.
       Control(&C::eventspage, "eventspage", "settingspgs", {4, 24, 233, 267}, "[events]"),
       Control(&C::events1chk, "events1chk", "eventspage", {8, 0, 217, 17}, "[show message]",
-              Checked),
+              CheckedAsDefault(&settings::Options::showMessage)),
       Control(&C::events1edt, "events1edt", "eventspage", {8, 16, 217, 21}, "",
               [](ui::TEdit& e) {
-                e.SetText("The time is over!");
+                e.SetText(Defaults().message);
                 LongText(e);
               }),
       Control(&C::events1gbx, "events1gbx", "eventspage", {0, 56, 233, 86}, "[sound options]"),
       Control(&C::events1lbl, "events1lbl", "events1gbx", {160, 19, 56, 13}, "[seconds]"),
-      Control(&C::events1rbt, "events1rbt", "events1gbx", {8, 19, 81, 17}, "[beep]", CheckedRadio),
-      Control(&C::events2rbt, "events2rbt", "events1gbx", {8, 40, 217, 17}, "[custom file]"),
+      Control(&C::events1rbt, "events1rbt", "events1gbx", {8, 19, 81, 17}, "[beep]",
+              CheckedAsDefault(&settings::Options::beep)),
+      Control(&C::events2rbt, "events2rbt", "events1gbx", {8, 40, 217, 17}, "[custom file]",
+              [](ui::TRadioButton& r) { r.SetChecked(!Defaults().beep); }),
       Control(&C::events1spe, "events1spe", "events1gbx", {88, 16, 65, 22}, "",
               [](ui::TSpinEdit& s) {
                 s.SetRange(1, 10);
-                s.SetValue(3);
+                s.SetValue(Defaults().beeps);
               }),
       Control(&C::events2edt, "events2edt", "events1gbx", {8, 56, 185, 21}, "",
               [](ui::TEdit& e) {
@@ -182,18 +195,22 @@ const std::vector<Row>& Inventory() {
               }),
       Control(&C::events1btn, "events1btn", "events1gbx", {200, 55, 25, 22}, "..."),
       Control(&C::events2gbx, "events2gbx", "eventspage", {0, 144, 233, 93}, "[system events]"),
-      Control(&C::events3chk, "events3chk", "events2gbx", {8, 16, 217, 17}, "[run app]"),
+      Control(&C::events3chk, "events3chk", "events2gbx", {8, 16, 217, 17}, "[run app]",
+              CheckedAsDefault(&settings::Options::runProgram)),
       Control(&C::events3edt, "events3edt", "events2gbx", {8, 32, 185, 21}, "",
               [](ui::TEdit& e) {
                 e.SetText(DefaultsOf(e).program);
                 LongText(e);
               }),
       Control(&C::events2btn, "events2btn", "events2gbx", {200, 31, 25, 22}, "..."),
-      Control(&C::events4chk, "events4chk", "events2gbx", {8, 56, 217, 17}, "[break connect]"),
-      Control(&C::events5chk, "events5chk", "events2gbx", {8, 72, 217, 17}, "[shutdown]"),
-      Control(&C::events6chk, "events6chk", "eventspage", {8, 244, 225, 17}, "[autoexit]"),
+      Control(&C::events4chk, "events4chk", "events2gbx", {8, 56, 217, 17}, "[break connect]",
+              CheckedAsDefault(&settings::Options::hangUp)),
+      Control(&C::events5chk, "events5chk", "events2gbx", {8, 72, 217, 17}, "[shutdown]",
+              CheckedAsDefault(&settings::Options::shutDown)),
+      Control(&C::events6chk, "events6chk", "eventspage", {8, 244, 225, 17}, "[autoexit]",
+              CheckedAsDefault(&settings::Options::closeAtEnd)),
       Control(&C::events2chk, "events2chk", "eventspage", {8, 40, 217, 17}, "[play sound]",
-              Checked),
+              CheckedAsDefault(&settings::Options::playSound)),
       // The bar's view, the start options and the alarm priority.
       Control(&C::optionspage, "optionspage", "settingspgs", {4, 24, 233, 267}, "[options]"),
       Control(&C::Bevel1, "Bevel1", "optionspage", {0, 222, 232, 2}),
@@ -202,11 +219,11 @@ const std::vector<Row>& Inventory() {
               [](ui::TImage& i) { Picture32(i, "options"); }),
       Control(&C::p3pblbl, "p3pblbl", "optionsviewgbx", {48, 12, 177, 37}, "", Hint),
       Control(&C::options1chk, "options1chk", "optionsviewgbx", {8, 48, 217, 17}, "[always on top]",
-              Checked),
+              CheckedAsDefault(&settings::Options::onTop)),
       Control(&C::options2chk, "options2chk", "optionsviewgbx", {8, 64, 217, 17},
-              "[show in (0; 0)]", Checked),
+              "[show in (0; 0)]", CheckedAsDefault(&settings::Options::inTheCorner)),
       Control(&C::options3chk, "options3chk", "optionsviewgbx", {8, 80, 217, 17}, "[show header]",
-              Checked),
+              CheckedAsDefault(&settings::Options::withHeader)),
       Control(&C::timerevents1gbx, "timerevents1gbx", "optionsviewgbx", {2, 100, 229, 53},
               "[bar width]"),
       Control(&C::Label2, "Label2", "timerevents1gbx", {45, 33, 6, 13}, "2", Scale),
@@ -217,7 +234,7 @@ const std::vector<Row>& Inventory() {
       Control(&C::Label7, "Label7", "timerevents1gbx", {205, 33, 19, 13}, "max", Scale),
       Control(&C::Label8, "Label8", "timerevents1gbx", {4, 33, 16, 13}, "min", Scale),
       Control(&C::options1trk, "options1trk", "timerevents1gbx", {6, 16, 217, 18}, "",
-              [](ui::TTrackBar& t) { TrackRange(t, 1, 7, 3); }),
+              [](ui::TTrackBar& t) { TrackRange(t, 1, 7, Defaults().barWidth); }),
       Control(&C::timerevents2gbx, "timerevents2gbx", "optionsviewgbx", {2, 153, 229, 49},
               "[bat transparency]"),
       Control(&C::Label1, "Label1", "timerevents2gbx", {7, 32, 14, 13}, "0%", Scale),
@@ -226,9 +243,9 @@ const std::vector<Row>& Inventory() {
       Control(&C::Label11, "Label11", "timerevents2gbx", {159, 32, 20, 13}, "60%", Scale),
       Control(&C::Label12, "Label12", "timerevents2gbx", {204, 32, 20, 13}, "80%", Scale),
       Control(&C::options2trk, "options2trk", "timerevents2gbx", {6, 16, 217, 18}, "",
-              [](ui::TTrackBar& t) { TrackRange(t, 0, 4, 0); }),
+              [](ui::TTrackBar& t) { TrackRange(t, 0, 4, Defaults().barTransparency); }),
       Control(&C::options4chk, "options4chk", "optionspage", {8, 204, 225, 17},
-              "[start immideatly]"),
+              "[start immideatly]", CheckedAsDefault(&settings::Options::startAtOnce)),
       Control(&C::alarmpgbx, "alarmpgbx", "optionspage", {0, 234, 233, 33}),
       Control(&C::alarmspeclbl, "alarmspeclbl", "alarmpgbx", {4, 11, 6, 13}, "?",
               [](ui::TLabel& l) {
@@ -241,6 +258,7 @@ const std::vector<Row>& Inventory() {
       Control(&C::alarm1chk, "alarm1chk", "alarmpgbx", {13, 12, 212, 14}, "[alarm func]",
               [](ui::TCheckBox& c) {
                 c.SetFont(FontOf("Verdana", 11, ui::clRed));
+                c.SetChecked(Defaults().alarmPriority);
                 c.Hide();
               }),
       // Language, start-up parameter, defaults and the about box.
@@ -248,7 +266,8 @@ const std::vector<Row>& Inventory() {
       Control(&C::about3btn, "about3btn", "helppage", {0, 239, 232, 25}),
       Control(&C::p3chk1gbx, "p3chk1gbx", "helppage", {0, 80, 233, 73}, "[Programm parameter]"),
       Control(&C::p3chk1lbl, "p3chk1lbl", "p3chk1gbx", {8, 15, 217, 37}, "", Hint),
-      Control(&C::options5chk, "options5chk", "p3chk1gbx", {8, 52, 217, 17}, "[minimize on start]"),
+      Control(&C::options5chk, "options5chk", "p3chk1gbx", {8, 52, 217, 17}, "[minimize on start]",
+              CheckedAsDefault(&settings::Options::minimizedStart)),
       Control(&C::p3btn1gbx, "p3btn1gbx", "helppage", {0, 160, 233, 73},
               "[Restore default options]"),
       Control(&C::p3btn1lbl, "p3btn1lbl", "p3btn1gbx", {8, 15, 217, 23}, "", Hint),
@@ -264,22 +283,26 @@ const std::vector<Row>& Inventory() {
               }),
       // The countdown.
       Control(&C::timergbx, "timergbx", "mainform", {1, 20, 240, 101}),
-      Control(&C::timermmedt, "timermmedt", "timergbx", {144, 38, 41, 21}, "", TwoDigits),
+      Control(&C::timermmedt, "timermmedt", "timergbx", {144, 38, 41, 21}, "",
+              [](ui::TEdit& e) { DurationField(e, Defaults().minutes); }),
       Control(&C::timertimelist, "timertimelist", "timergbx", {96, 12, 137, 21}, "",
               [](ui::TComboBox& l) {
                 Items(l,
                       {"1 minute", "2 minutes", "3 minutes", "5 minutes", "10 minutes",
                        "15 minutes", "20 minutes", "30 minutes", "45 minutes", "1 hour",
                        "1,5 hours", "2 hours", "3 hours", "5 hours", "12 hours", "24 hours"},
-                      0);
+                      Defaults().standardIndex);
               }),
       Control(&C::timerstartbtn, "timerstartbtn", "timergbx", {96, 67, 137, 25}, "[start timer]",
               DefaultButton),
-      Control(&C::timercustchk, "timercustchk", "timergbx", {8, 41, 97, 17}, "[custom]"),
-      Control(&C::timerssedt, "timerssedt", "timergbx", {192, 38, 41, 21}, "", TwoDigits),
+      Control(&C::timercustchk, "timercustchk", "timergbx", {8, 41, 97, 17}, "[custom]",
+              [](ui::TRadioButton& r) { r.SetChecked(!Defaults().standardDuration); }),
+      Control(&C::timerssedt, "timerssedt", "timergbx", {192, 38, 41, 21}, "",
+              [](ui::TEdit& e) { DurationField(e, Defaults().seconds); }),
       Control(&C::timerstandchk, "timerstandchk", "timergbx", {8, 16, 80, 17}, "[standard]",
-              CheckedRadio),
-      Control(&C::timerhhedt, "timerhhedt", "timergbx", {96, 38, 41, 21}, "", TwoDigits),
+              CheckedAsDefault(&settings::Options::standardDuration)),
+      Control(&C::timerhhedt, "timerhhedt", "timergbx", {96, 38, 41, 21}, "",
+              [](ui::TEdit& e) { DurationField(e, Defaults().hours); }),
       // The alarm clock.
       Control(&C::alramgbx, "alramgbx", "mainform", {1, 20, 240, 101}, "", Hidden),
       Control(&C::alarm2lbl, "alarm2lbl", "alramgbx", {3, 38, 42, 13}, "[date]",
@@ -288,11 +311,12 @@ const std::vector<Row>& Inventory() {
               StatusLine),
       Control(&C::alarmstartbtn, "alarmstartbtn", "alramgbx", {96, 67, 137, 25}, "[start alarm]",
               DefaultButton),
+      // The alarm's time starts empty: no time is chosen before the user chooses one.
       Control(&C::alarmhhedt, "alarmhhedt", "alramgbx", {48, 34, 41, 21}, "", TwoDigits),
       Control(&C::alarmmmedt, "alarmmmedt", "alramgbx", {96, 34, 41, 21}, "", TwoDigits),
       Control(&C::alarmamlist, "alarmamlist", "alramgbx", {144, 34, 89, 21}, "",
               [](ui::TComboBox& l) {
-                Items(l, {"AM", "PM"}, 0);
+                Items(l, {"AM", "PM"}, Defaults().alarmHalfDay);
               }),
       Control(&C::alarmstopbtn, "alarmstopbtn", "alramgbx", {96, 67, 137, 25}, "X", Hidden),
       Control(&C::alarmxchk, "alarmxchk", "alramgbx", {0, 0, 1, 1}, "", Hidden),

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/modes.h"
 
+#include "app/window_sizes.h"
 #include "ui/application.h"
 #include "ui/placement.h"
 
 namespace app {
 
 namespace {
-constexpr int kClosedHeight = 147;
 constexpr int kOpenHeight = 450;
 constexpr int kSnapDistance = 12;
 // The scale labels under the transparency track bar: Label1 and Label9 to Label12.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "countdown/countdown_run.h"
 
+#include "app/window_sizes.h"
 #include "countdown/countdown_texts.h"
 #include "ui/application.h"
 
@@ -12,7 +13,6 @@ constexpr int kBarHeights[] = {16, 20, 24, 28, 34, 38, 42};
 // The end timer counts the whole duration in milliseconds within 32 bits.
 constexpr int kMaxCountdownSeconds = 2147483;
 constexpr int kNormalWidth = 248;
-constexpr int kNormalHeight = 147;
 constexpr int kHeaderlessBarWidth = 243;
 constexpr int kFramedBarExtra = 25;
 constexpr int kFramelessBarExtra = 1;
@@ -177,7 +177,7 @@ void CountdownRun::timerstopbtnClick(ui::TObject*) {
   c_.optionsbtn->Show();
   c_.progressbar->Hide();
   c_.timerstopbtn->Hide();
-  window.SetHeight(kNormalHeight);
+  window.SetHeight(app::kClosedHeight);
   window.SetWidth(kNormalWidth);
   window.SetBorderStyle(ui::TFormBorderStyle::bsSingle);
   window.SetCaption(strings_.MainCaptionText);

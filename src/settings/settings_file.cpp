@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "settings/system_texts.h"
+#include "settings/options.h"
 #include "ui/application.h"
 #include "ui/exception.h"
 #include "ui/sysutils.h"
@@ -18,13 +18,6 @@ constexpr const char* kBooleans = "$y568g";
 constexpr const char* kTimeFields = "$y569g";
 constexpr const char* kStrings = "$Strings";
 constexpr const char* kRelease = "$RELEASE";
-
-constexpr int kDefaultBeeps = 3;
-constexpr int kDefaultBarWidth = 3;
-constexpr int kDefaultBarTransparency = 0;
-constexpr const char* kDefaultMessage = "The time is over!";
-constexpr const char* kDefaultAlarmHour = "12";
-constexpr const char* kDefaultAlarmMinute = "00";
 
 // Cuts the text to its first `chars` characters; true when it was longer.
 bool CutToLength(std::string& text, std::size_t chars) {
@@ -233,35 +226,34 @@ void SettingsFile::SaveInINI(std::optional<Place> place) {
 }
 
 void SettingsFile::optionsrestorebtnClick(ui::TObject*) {
-  c_.events1chk->SetChecked(true);
-  c_.events2chk->SetChecked(true);
-  c_.events1rbt->SetChecked(true);
-  c_.events1spe->SetValue(kDefaultBeeps);
-  c_.events3chk->SetChecked(false);
-  c_.events4chk->SetChecked(false);
-  c_.events5chk->SetChecked(false);
-  c_.events6chk->SetChecked(false);
-  c_.options1chk->SetChecked(true);
-  c_.options2chk->SetChecked(true);
-  c_.options3chk->SetChecked(true);
-  c_.options4chk->SetChecked(false);
-  c_.options5chk->SetChecked(false);
-  c_.events1edt->SetText(kDefaultMessage);
-  const FinishDefaults defaults =
-      FinishDefaultsFor(c_.window->Application().Platform().environment);
+  const Options defaults = DefaultOptions(c_.window->Application().Platform().environment);
+  c_.events1chk->SetChecked(defaults.showMessage);
+  c_.events2chk->SetChecked(defaults.playSound);
+  (defaults.beep ? c_.events1rbt : c_.events2rbt)->SetChecked(true);
+  c_.events1spe->SetValue(defaults.beeps);
+  c_.events3chk->SetChecked(defaults.runProgram);
+  c_.events4chk->SetChecked(defaults.hangUp);
+  c_.events5chk->SetChecked(defaults.shutDown);
+  c_.events6chk->SetChecked(defaults.closeAtEnd);
+  c_.options1chk->SetChecked(defaults.onTop);
+  c_.options2chk->SetChecked(defaults.inTheCorner);
+  c_.options3chk->SetChecked(defaults.withHeader);
+  c_.options4chk->SetChecked(defaults.startAtOnce);
+  c_.options5chk->SetChecked(defaults.minimizedStart);
+  c_.events1edt->SetText(defaults.message);
   c_.events2edt->SetText(defaults.soundFile);
   c_.events3edt->SetText(defaults.program);
-  c_.options1trk->SetPosition(kDefaultBarWidth);
-  c_.options2trk->SetPosition(kDefaultBarTransparency);
-  c_.timerstandchk->SetChecked(true);
-  c_.timertimelist->SetItemIndex(0);
-  c_.timerhhedt->SetText("");
-  c_.timermmedt->SetText("");
-  c_.timerssedt->SetText("");
-  c_.alarmhhedt->SetText(kDefaultAlarmHour);
-  c_.alarmmmedt->SetText(kDefaultAlarmMinute);
-  c_.alarmamlist->SetItemIndex(0);
-  c_.alarm1chk->SetChecked(false);
+  c_.options1trk->SetPosition(defaults.barWidth);
+  c_.options2trk->SetPosition(defaults.barTransparency);
+  (defaults.standardDuration ? c_.timerstandchk : c_.timercustchk)->SetChecked(true);
+  c_.timertimelist->SetItemIndex(defaults.standardIndex);
+  c_.timerhhedt->SetText(defaults.hours);
+  c_.timermmedt->SetText(defaults.minutes);
+  c_.timerssedt->SetText(defaults.seconds);
+  c_.alarmhhedt->SetText(defaults.alarmHour);
+  c_.alarmmmedt->SetText(defaults.alarmMinute);
+  c_.alarmamlist->SetItemIndex(defaults.alarmHalfDay);
+  c_.alarm1chk->SetChecked(defaults.alarmPriority);
 }
 
 }  // namespace settings

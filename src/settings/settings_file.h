@@ -61,9 +61,10 @@ class SettingsFile {
 
   // Loads every key into its control through the control's own setter, so the control's
   // events run and its range applies; a missing key or a value that is no number leaves
-  // the control as it is. A key whose change handler fails does not stop the keys after
-  // it: the first such error is shown once the load is done. A text longer than
-  // kMaxTextLength characters is cut to that length, and the error box says so.
+  // the control as it is (at a first start, as the window was made with the defaults). A key
+  // whose change handler fails does not stop the keys after it: the first such error is shown
+  // once the load is done. A text longer than kMaxTextLength characters is cut to that length,
+  // and the error box says so.
   void ReadINI();
   // Called once the start-up is done. Where the start could not use the alarm's keys as the
   // file gave them (a time that is none, an alarm that could not be set again), the file's
@@ -79,7 +80,8 @@ class SettingsFile {
   // where one is given (a window that can no longer be asked), else the window's own.
   void SaveInINI(std::optional<Place> place = std::nullopt);
   // Sets the finish actions, the bar's options, the durations and the alarm back to their
-  // defaults; the mode, the language, the alarm-set flag and the window's place stay.
+  // defaults (settings::Options); the mode, the language, the alarm-set flag and the window's
+  // place stay.
   void optionsrestorebtnClick(ui::TObject* Sender);
 
  private:

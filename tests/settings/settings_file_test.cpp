@@ -15,6 +15,7 @@
 #include "app/main.h"
 #include "backends/common/ini_document.h"
 #include "backends/sim/sim_platform.h"
+#include "settings/options.h"
 #include "ui/application.h"
 #include "ui/sysutils.h"
 #include "ui/utf8.h"
@@ -50,8 +51,8 @@ class SettingsFileTest : public ::testing::Test {
   }
 
   // Every saved setting as the controls show it, by key.
-  std::map<std::string, std::string> Snapshot() const {
-    const Tmainform& f = *form;
+  std::map<std::string, std::string> Snapshot() const { return SnapshotOf(*form); }
+  static std::map<std::string, std::string> SnapshotOf(const Tmainform& f) {
     auto n = [](int v) { return ui::IntToStr(v); };
     return {
         {"hh00ffx0", n(f.Left())},
@@ -417,6 +418,60 @@ TEST_F(SettingsFileTest, RestoreDefaultsResetsTheOptionsAndKeepsModeLanguageAlar
   expected["hh02ffx3"] = "12";
   expected["hh02ffx4"] = "00";
   EXPECT_EQ(Snapshot(), expected);
+}
+
+// The options' defaults are one record: the window is made with it and a first start without a
+// file keeps it, but for the alarm's time, which starts empty; the Default button puts every
+// field of it back.
+TEST_F(SettingsFileTest, AFirstStartAndTheDefaultButtonShowTheOptionsRecord) {
+  const settings::Options o = settings::DefaultOptions(sim);
+  auto n = [](int v) { return ui::IntToStr(v); };
+  const std::map<std::string, std::string> record = {
+      {"hh00ffx2", n(o.standardIndex)},
+      {"hh00ffx4", n(o.barWidth)},
+      {"hh00ffx5", n(o.barTransparency)},
+      {"hh00ffx6", n(o.alarmHalfDay)},
+      {"hh00ffx7", n(o.beeps)},
+      {"hh01ffx0", n(!o.standardDuration)},
+      {"hh01ffx1", n(o.standardDuration)},
+      {"hh01ffx3", n(o.showMessage)},
+      {"hh01ffx4", n(o.playSound)},
+      {"hh01ffx5", n(o.runProgram)},
+      {"hh01ffx6", n(o.hangUp)},
+      {"hh01ffx7", n(o.shutDown)},
+      {"hh01ffx8", n(o.closeAtEnd)},
+      {"hh01ffx9", n(o.onTop)},
+      {"hh01ffxx0", n(o.inTheCorner)},
+      {"hh01ffxx1", n(o.withHeader)},
+      {"hh01ffxx2", n(o.startAtOnce)},
+      {"hh01ffxx3", n(o.minimizedStart)},
+      {"hh01ffxx4", n(o.beep)},
+      {"hh01ffxx5", n(!o.beep)},
+      {"hh01ffxx6", n(o.alarmPriority)},
+      {"hh02ffx0", o.hours},
+      {"hh02ffx1", o.minutes},
+      {"hh02ffx2", o.seconds},
+      {"hh02ffx3", o.alarmHour},
+      {"hh02ffx4", o.alarmMinute},
+      {"ff0x00dd", o.message},
+      {"ff1x00dd", o.soundFile},
+      {"ff2x00dd", o.program},
+  };
+  auto shown = [&record](const Tmainform& f) {
+    const auto all = SnapshotOf(f);
+    std::map<std::string, std::string> options;
+    for (const auto& entry : record) options[entry.first] = all.at(entry.first);
+    return options;
+  };
+  auto firstStart = record;
+  firstStart["hh02ffx3"] = firstStart["hh02ffx4"] = "";
+
+  std::map<std::string, std::string> made;
+  Start(std::nullopt, [&](Tmainform& f) { made = shown(f); });
+  EXPECT_EQ(made, firstStart);
+  EXPECT_EQ(shown(*form), firstStart);
+  app->HandleEvent([&] { form->optionsrestorebtn->Click(); });
+  EXPECT_EQ(shown(*form), record);
 }
 
 }  // namespace
