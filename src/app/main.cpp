@@ -21,6 +21,9 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
   CreateSubsystems();
   ConnectHandlers();
   OnCreate = [this](ui::TObject* s) { FormCreate(s); };
+  OnShortCut = [this](const ui::TShortCut& key, bool& handled) {
+    handled = countdown->ShortCut(key);
+  };
 }
 
 Tmainform::~Tmainform() {

@@ -135,6 +135,12 @@ const settings::Language& CountdownRun::Texts() const {
   return language ? *language : settings::kEnglish;
 }
 
+bool CountdownRun::ShortCut(const ui::TShortCut& key) {
+  if (key != ui::TShortCut{.key = ui::vkSpace} || !Running()) return false;
+  TogglePause();
+  return true;
+}
+
 void CountdownRun::TogglePause() {
   using State = timemodel::Countdown::State;
   switch (countdown_.state()) {

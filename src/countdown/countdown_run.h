@@ -60,6 +60,9 @@ class CountdownRun {
   // the bar and the time left and puts "Paused" in the title; the end moves by its length.
   void TogglePause();
   bool Paused() const { return countdown_.state() == timemodel::Countdown::State::paused; }
+  // A key pressed in the window before its controls see it: Space pauses or resumes a run.
+  // True when the key was used.
+  bool ShortCut(const ui::TShortCut& key);
 
   // True from a start until the stop or the end.
   bool Running() const { return countdown_.state() != timemodel::Countdown::State::idle; }

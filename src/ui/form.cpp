@@ -136,6 +136,12 @@ void TForm::PressEnter() {
   }
 }
 
+bool TForm::ShortCut(const TShortCut& key) {
+  bool handled = false;
+  if (OnShortCut) OnShortCut(key, handled);
+  return handled;
+}
+
 const std::string& TForm::WindowTitle() const {
   const bool isMain = app_.MainForm() == this;
   return isMain && !app_.Title().empty() ? app_.Title() : Caption();

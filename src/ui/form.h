@@ -2,6 +2,8 @@
 // Top-level windows.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,19 @@ struct TWindowPos {
   int x = 0, y = 0, cx = 0, cy = 0;
 };
 using TWindowPosChangingEvent = std::function<void(TObject* Sender, TWindowPos& Pos)>;
+
+// Virtual-key codes of the keys a window may take before its controls: letters and digits are
+// their upper-case characters.
+enum : std::uint16_t { vkSpace = 0x20, vkEscape = 0x1B, vkF2 = 0x71 };
+// A key pressed with the modifiers held down with it.
+struct TShortCut {
+  std::uint16_t key = 0;
+  bool ctrl = false, alt = false, shift = false;
+  bool operator==(const TShortCut&) const = default;
+};
+// A key pressed while the window is active, before the control with the focus sees it; the
+// handler sets Handled to take it, and the control never gets it.
+using TShortCutEvent = std::function<void(const TShortCut& Key, bool& Handled)>;
 
 // A peer of a form also owns the native window that the handle names.
 class FormPeer : public Peer {
@@ -90,6 +105,10 @@ class TForm : public TControl {
   void Paint();
   // The Enter key: clicks the default button that is showing.
   void PressEnter();
+  // A key pressed while the window is active, offered before the focused control gets it: true
+  // when the window took it. A key held down is offered once; its repeats go where the first
+  // press went.
+  bool ShortCut(const TShortCut& key);
   // The application title changed; a peer that shows it redraws.
   void TitleChanged() { Notify(Prop::Title); }
   // The text of the window's title bar and taskbar button, which a desktop shows as one: on
@@ -119,6 +138,7 @@ class TForm : public TControl {
   TNotifyEvent OnPaint;
   TCloseEvent OnClose;
   TWindowPosChangingEvent OnWindowPosChanging;
+  TShortCutEvent OnShortCut;
 
  private:
   TApplication& app_;

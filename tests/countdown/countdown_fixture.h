@@ -77,6 +77,7 @@ class CountdownWindow final : public ui::TForm {
     timerstopbtn->OnClick = [this](ui::TObject* s) { run->timerstopbtnClick(s); };
     timer1->SetOnTimer([this](ui::TObject* s) { run->timer1Timer(s); });
     timer2->SetOnTimer([this](ui::TObject* s) { run->timer2Timer(s); });
+    OnShortCut = [this](const ui::TShortCut& key, bool& handled) { handled = run->ShortCut(key); };
     languages->EngLang();
   }
 

@@ -118,6 +118,29 @@ TEST_F(CountdownTest, AClickOnTheBarPausesTheRunAndTheNextGoesOnWithTheEndMovedB
   EXPECT_EQ(sim.steadyMs() - startedAt, 90000);
 }
 
+// Space pauses and resumes a run, whichever control has the focus; other keys, Space with a
+// modifier and Space while idle stay the controls'.
+TEST_F(CountdownTest, SpaceInTheBarWindowPausesAndResumesTheRun) {
+  auto press = [&](ui::TShortCut key) {
+    bool taken = false;
+    app->HandleEvent([&] { taken = form->ShortCut(key); });
+    return taken;
+  };
+  EXPECT_FALSE(press({.key = ui::vkSpace}));
+  StartStandard(0);
+  Wait(1);
+  EXPECT_FALSE(press({.key = ui::vkSpace, .ctrl = true}));
+  EXPECT_FALSE(press({.key = ui::vkEscape}));
+  EXPECT_FALSE(press({.key = 'P'}));
+  EXPECT_FALSE(form->run->Paused());
+  EXPECT_TRUE(press({.key = ui::vkSpace}));
+  EXPECT_TRUE(form->run->Paused());
+  EXPECT_EQ(app->Title(), "0:00:59 - Paused");
+  EXPECT_TRUE(press({.key = ui::vkSpace}));
+  EXPECT_FALSE(form->run->Paused());
+  EXPECT_EQ(app->Title(), "0:00:59 - Time Left");
+}
+
 // The stop button ends a paused run like a running one, and the next run starts unpaused; the
 // title's word follows the language.
 TEST_F(CountdownTest, APausedRunStopsAndTheNextStartsUnpaused) {

@@ -32,6 +32,8 @@ class FormWindow final : public QWidget {
   FormWindow(ui::TForm& form, QtFormPeer& peer)
       : QWidget(nullptr, Qt::Window), form_(form), peer_(peer) {
     setObjectName(QString::fromStdString(form.Name()));
+    // The window's own keys are offered before the focused control sees them.
+    QApplication::instance()->installEventFilter(this);
   }
 
   // An application that has ended ran its close sequence: neither a request of the session
@@ -72,6 +74,37 @@ class FormWindow final : public QWidget {
     closing_ = false;
   }
 
+  // A key pressed in this window goes to the form first. The key event is offered once, to
+  // the control with the focus (or the window without one), not again as it climbs up to the
+  // parents; a key the form took keeps its repeats and its release from the control.
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() != this) {
+      return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (receiver != (focus && focus->window() == this ? focus : this)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return key->key() == taken_;
+    if (type == QEvent::KeyRelease) {
+      if (key->key() != taken_) return false;
+      taken_ = 0;
+      return true;
+    }
+    const std::uint16_t code = VirtualKey(key->key());
+    if (code == 0) return false;
+    const Qt::KeyboardModifiers held = key->modifiers();
+    const ui::TShortCut shortCut{.key = code,
+                                 .ctrl = held.testFlag(Qt::ControlModifier),
+                                 .alt = held.testFlag(Qt::AltModifier),
+                                 .shift = held.testFlag(Qt::ShiftModifier)};
+    bool took = false;
+    app().HandleEvent([&] { took = form_.ShortCut(shortCut); });
+    taken_ = took ? key->key() : 0;
+    return took;
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     // Enter reaches the window when the focused control has no use for it; an open combo
     // box list is a window of its own and keeps the key.
@@ -106,6 +139,25 @@ class FormWindow final : public QWidget {
   // A close of a form runs, through a request or the window's close button: one for the
   // whole application, whichever window the request reached.
   static inline bool closing_ = false;
+  // The Qt key the form took last, while it is held down; 0 for none.
+  int taken_ = 0;
+
+  // The virtual-key code of a key the forms may take; 0 for the others.
+  static std::uint16_t VirtualKey(int key) {
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+      return static_cast<std::uint16_t>(key);
+    }
+    switch (key) {
+      case Qt::Key_Space:
+        return ui::vkSpace;
+      case Qt::Key_Escape:
+        return ui::vkEscape;
+      case Qt::Key_F2:
+        return ui::vkF2;
+      default:
+        return 0;
+    }
+  }
 };
 
 void CloseMainForm() {

@@ -8,12 +8,14 @@ namespace win32backend {
 
 void Win32EventLoop::Dispatch(MSG& message) {
   RelayHintMouse(message);
-  // Keyboard messages of the active form: the focus keys go the model's way; the dialog
-  // manager takes the others it knows (Enter for the default button).
+  // Keyboard messages of the active form: the form's own keys first, then the focus keys go
+  // the model's way; the dialog manager takes the others it knows (Enter for the default
+  // button).
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
     HWND active = GetActiveWindow();
     if (active && IsFormWindow(active) &&
-        (MoveFocusByKey(active, message) || IsDialogMessageW(active, &message))) {
+        (OfferShortCut(active, message) || MoveFocusByKey(active, message) ||
+         IsDialogMessageW(active, &message))) {
       return;
     }
   }

@@ -110,6 +110,36 @@ void CloseMainForm() {
   PostQuitMessage(0);
 }
 
+bool OfferShortCut(HWND window, const MSG& message) {
+  // The key the form took last, while it is held down.
+  static WPARAM taken = 0;
+  const WPARAM key = message.wParam;
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (key != taken) return false;
+      taken = 0;
+      return true;
+    default:
+      return false;
+  }
+  constexpr LPARAM kWasDown = LPARAM{1} << 30;
+  if (message.lParam & kWasDown) return key == taken;
+  Win32FormPeer* peer = FormPeerOf(window);
+  if (!peer) return false;
+  const ui::TShortCut shortCut{.key = static_cast<std::uint16_t>(key),
+                               .ctrl = GetKeyState(VK_CONTROL) < 0,
+                               .alt = GetKeyState(VK_MENU) < 0,
+                               .shift = GetKeyState(VK_SHIFT) < 0};
+  bool took = false;
+  peer->form().Application().HandleEvent([&] { took = peer->form().ShortCut(shortCut); });
+  taken = took ? key : 0;
+  return took;
+}
+
 bool MoveFocusByKey(HWND window, const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   const WPARAM key = message.wParam;

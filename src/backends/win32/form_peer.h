@@ -60,6 +60,11 @@ class Win32FormPeer final : public ui::FormPeer, public NativePeer {
 // itself (its WM_GETDLGCODE says so) keeps it. True when the key was used.
 bool MoveFocusByKey(HWND window, const MSG& message);
 
+// A key pressed in the form whose window is `window`, offered to the form before the focused
+// control gets it. True when the form took it: then its repeats and its release are the
+// form's too, and the control never hears of the key.
+bool OfferShortCut(HWND window, const MSG& message);
+
 // Whether the window is the window of a form.
 bool IsFormWindow(HWND window);
 // The form windows of the calling thread.

@@ -623,6 +623,36 @@ TEST_F(PeersTest, APausedGaugeDrawsItsBarInTheDisabledColour) {
   EXPECT_EQ(barColour(), QColor(0, 0, 0x80));
 }
 
+// The window's keys go to the form before the focused control: a key it takes never reaches
+// the control, repeats included; a key it leaves is offered once, however far it climbs.
+TEST_F(PeersTest, TheFormTakesItsKeysBeforeTheFocusedControl) {
+  std::vector<ui::TShortCut> offered;
+  bool takeSpace = true;
+  form->OnShortCut = [&](const ui::TShortCut& key, bool& handled) {
+    offered.push_back(key);
+    handled = takeSpace && key == ui::TShortCut{.key = ui::vkSpace};
+  };
+  QWidget* check = Widget(form->check);
+  check->setFocus();
+  Settle();
+  ASSERT_EQ(QApplication::focusWidget(), check);
+  QTest::keyPress(check, Qt::Key_Space);
+  for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(check, &repeat);
+  }
+  QTest::keyRelease(check, Qt::Key_Space);
+  EXPECT_FALSE(form->check->Checked());
+  EXPECT_EQ(offered, (std::vector<ui::TShortCut>{{.key = ui::vkSpace}}));
+
+  offered.clear();
+  QTest::keyClick(check, Qt::Key_F2, Qt::ControlModifier);
+  EXPECT_EQ(offered, (std::vector<ui::TShortCut>{{.key = ui::vkF2, .ctrl = true}}));
+  takeSpace = false;
+  QTest::keyClick(check, Qt::Key_Space);
+  EXPECT_TRUE(form->check->Checked());
+}
+
 TEST_F(PeersTest, TypingIntoAComboDropsItsSelection) {
   form->combo->SetItemIndex(0);
   form->combo->OnChange = Record("combo change");

@@ -312,6 +312,42 @@ TEST_F(Win32FormPeerTest, TheEnterKeyInTheActiveFormClicksItsDefaultButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The form's keys go to it before the focused control: Space taken by the form never presses
+// the focused button, held down or not; left to the button, it clicks it.
+TEST_F(Win32FormPeerTest, TheFormTakesItsKeysBeforeTheFocusedControl) {
+  ui::TForm* form = makeForm(ui::TFormBorderStyle::bsSingle);
+  auto* button = form->Make<ui::TButton>("stopbtn", form);
+  button->SetBounds(8, 8, 75, 25);
+  int clicks = 0;
+  button->OnClick = [&](ui::TObject*) { ++clicks; };
+  std::vector<ui::TShortCut> offered;
+  bool takeSpace = true;
+  form->OnShortCut = [&](const ui::TShortCut& key, bool& handled) {
+    offered.push_back(key);
+    handled = takeSpace && key == ui::TShortCut{.key = ui::vkSpace};
+  };
+  form->Show();
+  HWND window = ToHwnd(form->Handle());
+  SetActiveWindow(window);
+  ASSERT_EQ(GetActiveWindow(), window);
+  HWND buttonWindow = HwndOf(*button);
+  SetFocus(buttonWindow);
+  ASSERT_EQ(GetFocus(), buttonWindow);
+  constexpr LPARAM kPress = 0x00390001, kRepeat = 0x40390001, kRelease = 0xC0390001;
+  PostMessageW(buttonWindow, WM_KEYDOWN, VK_SPACE, kPress);
+  PostMessageW(buttonWindow, WM_KEYDOWN, VK_SPACE, kRepeat);
+  PostMessageW(buttonWindow, WM_KEYUP, VK_SPACE, kRelease);
+  platform_.loop().processMessages();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(offered, (std::vector<ui::TShortCut>{{.key = ui::vkSpace}}));
+
+  takeSpace = false;
+  PostMessageW(buttonWindow, WM_KEYDOWN, VK_SPACE, kPress);
+  PostMessageW(buttonWindow, WM_KEYUP, VK_SPACE, kRelease);
+  platform_.loop().processMessages();
+  EXPECT_EQ(clicks, 1);
+}
+
 // A group box of controls with a button over its lower corner made after it, as the main
 // window's options button stands over the countdown's group.
 struct OverlapForm {
