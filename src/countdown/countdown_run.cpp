@@ -91,7 +91,7 @@ void CountdownRun::TimerStartProc() {
   }
   c_.progressbar->SetProgress(0);
   c_.progressbar->SetPaused(false);
-  c_.progressbar->SetHint(Texts().runningBarHint.c_str());
+  ShowBarHint();
   if (c_.options1chk->Checked()) {
     Application().Platform().windows.setTopmost(window.Handle(), true);
   }
@@ -123,6 +123,31 @@ void CountdownRun::timer2Timer(ui::TObject*) {
 void CountdownRun::ShowSecondPassed() {
   c_.progressbar->AddProgress(1);
   ShowTimeLeft(strings_.TimeLeftSuffix);
+  ShowBarHint();
+}
+
+void CountdownRun::ShowBarHint() {
+  const settings::Language& texts = Texts();
+  const std::string left = ui::FormatDuration(static_cast<std::uint32_t>(SecondsLeft()));
+  std::string hint;
+  if (Paused()) {
+    hint = ui::StringReplace(texts.barTimeLeftPaused.c_str(), "{left}", left) + "\n" +
+           texts.pausedBarHint.c_str();
+  } else {
+    // The end as a time of day: the present one and the time left, wrapping at midnight.
+    const platform::LocalTime now = Application().Platform().clock.localTime();
+    const std::int64_t dayMs = 86400000;
+    const std::int64_t endMs =
+        ((now.hour * 3600 + now.minute * 60 + now.second) * std::int64_t{1000} + now.millisecond +
+         countdown_.remaining()) %
+        dayMs;
+    const std::string end = ui::TimeToStr(static_cast<double>(endMs) / dayMs,
+                                          Application().Platform().environment.timeFormats());
+    hint = ui::StringReplace(ui::StringReplace(texts.barTimeLeft.c_str(), "{left}", left), "{end}",
+                             end) +
+           "\n" + texts.runningBarHint.c_str();
+  }
+  c_.progressbar->SetHint(hint);
 }
 
 void CountdownRun::ShowTimeLeft(const std::string& suffix) {
@@ -149,13 +174,13 @@ void CountdownRun::TogglePause() {
       countdown_.pause();
       if (countdown_.state() != State::paused) return;
       c_.progressbar->SetPaused(true);
-      c_.progressbar->SetHint(Texts().pausedBarHint.c_str());
+      ShowBarHint();
       ShowTimeLeft(Texts().PausedSuffix.c_str());
       break;
     case State::paused:
       countdown_.resume();
       c_.progressbar->SetPaused(false);
-      c_.progressbar->SetHint(Texts().runningBarHint.c_str());
+      ShowBarHint();
       ShowTimeLeft(strings_.TimeLeftSuffix);
       break;
     case State::idle:

@@ -89,6 +89,8 @@ class CountdownRun {
   const settings::Language& Texts() const;
   // The title with the time left, followed by `suffix`.
   void ShowTimeLeft(const std::string& suffix);
+  // The bar's tip: the time left and the end's clock time, and how to pause or go on.
+  void ShowBarHint();
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;

@@ -2,6 +2,7 @@
 #include "settings/system_texts.h"
 
 #include "platform/dialogs.h"
+#include "ui/sysutils.h"
 
 namespace settings {
 
@@ -34,15 +35,8 @@ std::string SoundFilterFor(platform::Environment& env) {
 }
 
 std::string WithSystemName(const std::string& text, platform::Environment& env) {
-  std::string result = text;
-  const std::string placeholder = kSystemPlaceholder;
-  for (std::size_t at = result.find(placeholder); at != std::string::npos;
-       at = result.find(placeholder, at)) {
-    const std::string name = env.systemName();
-    result.replace(at, placeholder.size(), name);
-    at += name.size();
-  }
-  return result;
+  if (text.find(kSystemPlaceholder) == std::string::npos) return text;
+  return ui::StringReplace(text, kSystemPlaceholder, env.systemName());
 }
 
 }  // namespace settings

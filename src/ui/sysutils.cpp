@@ -309,6 +309,16 @@ std::string TimeToStr(TDateTime time, const platform::TimeFormats& formats) {
   return FormatPicture(formats.longTimeFormat, time, formats, true);
 }
 
+std::string StringReplace(const std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  std::string result = text;
+  for (std::size_t at = result.find(from); at != std::string::npos; at = result.find(from, at)) {
+    result.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return result;
+}
+
 std::string FormatDuration(std::uint32_t seconds) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);

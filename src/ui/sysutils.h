@@ -45,4 +45,8 @@ std::string TimeToStr(TDateTime time, const platform::TimeFormats& formats);
 // A span of seconds as hours, minutes and seconds with every hour kept ("98:59:59").
 std::string FormatDuration(std::uint32_t seconds);
 
+// The text with every `from` replaced by `to`, left to right; a replacement is not searched
+// again.
+std::string StringReplace(const std::string& text, const std::string& from, const std::string& to);
+
 }  // namespace ui

@@ -83,14 +83,20 @@ TEST_F(CountdownTest, ARunThatASleepOutlastedEndsAtTheWakeUp) {
 // timer wakes the program; the next click goes on, and the end comes later by the pause.
 TEST_F(CountdownTest, AClickOnTheBarPausesTheRunAndTheNextGoesOnWithTheEndMovedByThePause) {
   const std::int64_t startedAt = sim.steadyMs();
+  sim.setLocalTime({2026, 12, 17, 23, 59, 30, 0});
   StartStandard(0);
-  EXPECT_EQ(form->progressbar->Hint(), "Click the bar or press Space to pause");
+  // The bar's tip tells the time left and the end's clock time, past midnight here.
+  EXPECT_EQ(form->progressbar->Hint(),
+            "0:01:00 left, ends at 00:00:30\nClick the bar or press Space to pause");
   Wait(10.5);
+  EXPECT_EQ(form->progressbar->Hint(),
+            "0:00:50 left, ends at 00:00:30\nClick the bar or press Space to pause");
   UserClick(form->progressbar);
   EXPECT_TRUE(form->run->Paused());
   EXPECT_TRUE(Running());
   EXPECT_TRUE(form->progressbar->Paused());
-  EXPECT_EQ(form->progressbar->Hint(), "Paused: click the bar or press Space to go on");
+  EXPECT_EQ(form->progressbar->Hint(),
+            "0:00:50 left\nPaused: click the bar or press Space to go on");
   EXPECT_EQ(app->Title(), "0:00:50 - Paused");
   EXPECT_EQ(sim.runningTimers(), 0u);
 
@@ -104,7 +110,8 @@ TEST_F(CountdownTest, AClickOnTheBarPausesTheRunAndTheNextGoesOnWithTheEndMovedB
   UserClick(form->progressbar);
   EXPECT_FALSE(form->run->Paused());
   EXPECT_FALSE(form->progressbar->Paused());
-  EXPECT_EQ(form->progressbar->Hint(), "Click the bar or press Space to pause");
+  EXPECT_EQ(form->progressbar->Hint(),
+            "0:00:50 left, ends at 00:01:00\nClick the bar or press Space to pause");
   EXPECT_EQ(app->Title(), "0:00:50 - Time Left");
   EXPECT_EQ(form->run->Model().endsAt(), startedAt + 90000);
   Wait(0.5);
@@ -151,7 +158,7 @@ TEST_F(CountdownTest, APausedRunStopsAndTheNextStartsUnpaused) {
   UserClick(form->progressbar);
   EXPECT_EQ(app->Title(), "0:00:58 - Пауза");
   EXPECT_EQ(form->progressbar->Hint(),
-            "Пауза: щёлкните по полосе или нажмите Пробел, чтобы продолжить");
+            "Осталось 0:00:58\nПауза: щёлкните по полосе или нажмите Пробел, чтобы продолжить");
   UserClick(form->timerstopbtn);
   EXPECT_FALSE(Running());
   EXPECT_FALSE(form->progressbar->Paused());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/control_peer.h"
 
+#include <QCursor>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 
 #include "backends/qt/form_peer.h"
@@ -84,9 +86,16 @@ void ControlPeer::apply(ui::Prop what) {
     case ui::Prop::TabStop:
       applyTabStop();
       break;
-    case ui::Prop::Hint:
-      widget_->setToolTip(QString::fromStdString(control_.Hint()));
+    case ui::Prop::Hint: {
+      const QString hint = QString::fromStdString(control_.Hint());
+      // A tip on show for the control follows its text (the bar's tip counts the time down).
+      const bool showing = QToolTip::isVisible() && !widget_->toolTip().isEmpty() &&
+                           QToolTip::text() == widget_->toolTip();
+      widget_->setToolTip(hint);
+      if (showing && hint.isEmpty()) QToolTip::hideText();
+      if (showing && !hint.isEmpty()) QToolTip::showText(QCursor::pos(), hint, widget_);
       break;
+    }
     case ui::Prop::TabOrder:
       if (auto* form = dynamic_cast<QtFormPeer*>(control_.Owner().Peer())) form->applyTabOrder();
       break;

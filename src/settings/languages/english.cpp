@@ -71,6 +71,8 @@ constinit const Language kEnglish = {
     .PausedSuffix = " - Paused",
     .pausedBarHint = "Paused: click the bar or press Space to go on",
     .runningBarHint = "Click the bar or press Space to pause",
+    .barTimeLeft = "{left} left, ends at {end}",
+    .barTimeLeftPaused = "{left} left",
     .alarmPriorityHelp =
         {
             .caption = "Help: Alarmclock",

@@ -108,6 +108,10 @@ struct Language {
   Text PausedSuffix;
   Text pausedBarHint;
   Text runningBarHint;
+  // The first line of the bar's tip: the time left ("{left}") and the clock time of the end
+  // ("{end}"); while paused, the time left alone.
+  Text barTimeLeft;
+  Text barTimeLeftPaused;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
 };

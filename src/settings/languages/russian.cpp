@@ -74,6 +74,8 @@ constinit const Language kRussian = {
     .PausedSuffix = " - Пауза",
     .pausedBarHint = "Пауза: щёлкните по полосе или нажмите Пробел, чтобы продолжить",
     .runningBarHint = "Щёлкните по полосе или нажмите Пробел, чтобы поставить на паузу",
+    .barTimeLeft = "Осталось {left}, конец в {end}",
+    .barTimeLeftPaused = "Осталось {left}",
     .alarmPriorityHelp =
         {
             .caption = "Помощь: Будильник",

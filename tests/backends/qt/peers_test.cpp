@@ -22,6 +22,7 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -651,6 +652,25 @@ TEST_F(PeersTest, TheFormTakesItsKeysBeforeTheFocusedControl) {
   takeSpace = false;
   QTest::keyClick(check, Qt::Key_Space);
   EXPECT_TRUE(form->check->Checked());
+}
+
+// The bar's tip counts the time down while the user reads it: a tip on show for a control
+// takes the control's new text, and goes when the text does; another control's tip stays.
+TEST_F(PeersTest, ATipOnShowFollowsItsControlsText) {
+  form->gauge->SetHint("0:00:10 left");
+  form->check->SetHint("A box");
+  Settle();
+  QWidget* gauge = Widget(form->gauge);
+  QToolTip::showText(gauge->mapToGlobal(gauge->rect().center()), gauge->toolTip(), gauge);
+  ASSERT_TRUE(QToolTip::isVisible());
+  form->gauge->SetHint("0:00:09 left");
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "0:00:09 left");
+  form->check->SetHint("Another box");
+  EXPECT_EQ(QToolTip::text(), "0:00:09 left");
+  form->gauge->SetHint("");
+  // The tip fades out on the toolkit's own short timer.
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
 }
 
 TEST_F(PeersTest, TypingIntoAComboDropsItsSelection) {
