@@ -6,6 +6,16 @@
 
 namespace actions {
 
+EventsPage::EventsPage(const Controls& controls) : c_(controls) {
+  c_.events1chk->OnClick = [this](ui::TObject* s) { events1chkClick(s); };
+  c_.events2chk->OnClick = [this](ui::TObject* s) { events2chkClick(s); };
+  c_.events3chk->OnClick = [this](ui::TObject* s) { events3chkClick(s); };
+  c_.events1rbt->OnClick = [this](ui::TObject* s) { events1rbtClick(s); };
+  c_.events2rbt->OnClick = [this](ui::TObject* s) { events2rbtClick(s); };
+  c_.events1btn->OnClick = [this](ui::TObject* s) { events1btnClick(s); };
+  c_.events2btn->OnClick = [this](ui::TObject* s) { events2btnClick(s); };
+}
+
 void EventsPage::SpecProc01Proc() {
   c_.events1edt->SetEnabled(c_.events1chk->Checked());
   if (c_.events2chk->Checked()) {

@@ -34,7 +34,10 @@ class EventsPage {
     ui::TOpenDialog* fileopen;
   };
 
-  explicit EventsPage(const Controls& controls) : c_(controls) {}
+  // Takes the clicks of the check boxes, the radio buttons and the two buttons from now on.
+  explicit EventsPage(const Controls& controls);
+  EventsPage(const EventsPage&) = delete;
+  EventsPage& operator=(const EventsPage&) = delete;
 
   void SpecProc01Proc();
   void events1chkClick(ui::TObject* Sender);

@@ -14,7 +14,19 @@ constexpr int kMaxMinute = 59;
 }  // namespace
 
 AlarmClock::AlarmClock(const Controls& controls, WindowHooks hooks, std::function<void()> finish)
-    : c_(controls), hooks_(std::move(hooks)), finish_(std::move(finish)) {}
+    : c_(controls), hooks_(std::move(hooks)), finish_(std::move(finish)) {
+  c_.alarmstartbtn->OnClick = [this](ui::TObject* s) { alarmstartbtnClick(s); };
+  c_.alarmstopbtn->OnClick = [this](ui::TObject* s) { alarmstopbtnClick(s); };
+  c_.alarmhhedt->OnChange = [this](ui::TObject* s) { alarmhhedtChange(s); };
+  c_.alarmmmedt->OnChange = [this](ui::TObject* s) { alarmmmedtChange(s); };
+  c_.alarm1->OnAlarm = [this](ui::TObject* s) { alarm1Alarm(s); };
+  Application().OnWallClockChanged = [this](ui::TObject*) { WallClockChanged(); };
+}
+
+AlarmClock::~AlarmClock() {
+  // The application outlives the window and its alarm clock.
+  Application().OnWallClockChanged = {};
+}
 
 void AlarmClock::AlarmTimeProc() {
   AlarmTimeText = c_.alarmhhedt->Text() + ":" + c_.alarmmmedt->Text() + ":00" +

@@ -43,8 +43,13 @@ class AlarmClock {
   // What the window does for the alarm: its tray icon and whether it is on screen.
   using WindowHooks = alarmclock::WindowHooks;
 
-  // `finish` runs the finish actions after an alarm has fired and stopped.
+  // Takes the buttons' clicks, the fields' changes, the alarm's firing and the changes of the
+  // wall clock from now on. `finish` runs the finish actions after an alarm has fired and
+  // stopped.
   AlarmClock(const Controls& controls, WindowHooks hooks, std::function<void()> finish);
+  ~AlarmClock();
+  AlarmClock(const AlarmClock&) = delete;
+  AlarmClock& operator=(const AlarmClock&) = delete;
 
   void AlarmTimeProc();
   void alarmstartbtnClick(ui::TObject* Sender);

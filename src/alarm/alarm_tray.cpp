@@ -10,6 +10,14 @@ namespace alarmclock {
 
 AlarmTray::AlarmTray(const Controls& controls, const settings::Languages& languages)
     : c_(controls), languages_(languages) {
+  c_.alarmpopup->OnPopup = [this](ui::TObject* s) { alarmpopupPopup(s); };
+  c_.Show1->OnClick = [this](ui::TObject* s) { Show1Click(s); };
+  c_.Hide1->OnClick = [this](ui::TObject* s) { Hide1Click(s); };
+  c_.Close1->OnClick = [this](ui::TObject* s) { Close1Click(s); };
+  c_.window->OnShow = [this](ui::TObject* s) { FormShow(s); };
+  c_.window->OnHide = [this](ui::TObject* s) { FormHide(s); };
+  c_.window->OnPaint = [this](ui::TObject* s) { FormPaint(s); };
+  c_.alarmspeclbl->OnClick = [this](ui::TObject* s) { alarmspeclblClick(s); };
   ui::TApplication& app = c_.window->Application();
   app.Platform().tray.setActionHandler([this, &app](platform::TrayAction action) {
     app.HandleEvent([&] { WMTrayNotify(action); });

@@ -31,10 +31,13 @@ class AlarmTray {
     // An alarm is set, and with priority.
     ui::TCheckBox* alarmxchk;
     ui::TCheckBox* alarm1chk;
+    // Shows the alarm priority's help box.
+    ui::TLabel* alarmspeclbl;
   };
 
-  // Takes the mouse messages of the window's tray icon from now on; `languages` gives the
-  // help box of the interface language.
+  // Takes the mouse messages of the window's tray icon, the menu's events, the window's
+  // showing, hiding and painting and the help label's clicks from now on; `languages` gives
+  // the help box of the interface language.
   AlarmTray(const Controls& controls, const settings::Languages& languages);
   ~AlarmTray();
   AlarmTray(const AlarmTray&) = delete;

@@ -21,13 +21,9 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
   CreateSubsystems();
   ConnectHandlers();
   OnCreate = [this](ui::TObject* s) { FormCreate(s); };
-  OnShortCut = [this](const ui::TShortCut& key, bool& handled) {
-    handled = countdown->ShortCut(key);
-  };
 }
 
 Tmainform::~Tmainform() {
-  Application().OnWallClockChanged = {};
   Application().OnDisplayLost = {};
   Application().Platform().instances.setRequestHandler({});
   if (mainform == this) mainform = nullptr;
@@ -68,6 +64,7 @@ void Tmainform::CreateSubsystems() {
           .timergbx = timergbx,
           .timerlist = timerlist,
           .optionsbtn = optionsbtn,
+          .timerstartbtn = timerstartbtn,
           .progressbar = progressbar,
           .timerstopbtn = timerstopbtn,
           .settingspgs = settingspgs,
@@ -104,6 +101,7 @@ void Tmainform::CreateSubsystems() {
           .alramgbx = alramgbx,
           .secondgbx = secondgbx,
           .settingspgs = settingspgs,
+          .optionsbtn = optionsbtn,
           .finishActions = {events1chk, events2chk, events3chk, events4chk, events5chk, events6chk,
                             events1edt, events2edt, events3edt, events1btn, events2btn, events1rbt,
                             events2rbt, events1spe, events1lbl},
@@ -123,6 +121,7 @@ void Tmainform::CreateSubsystems() {
   settingsFile = std::make_unique<settings::SettingsFile>(
       settings::SettingsFile::Controls{
           .window = this,
+          .optionsrestorebtn = optionsrestorebtn,
           .timertimelist = timertimelist,
           .optionslnglist = optionslnglist,
           .options1trk = options1trk,
@@ -166,6 +165,7 @@ void Tmainform::CreateSubsystems() {
           .Close1 = Close1,
           .alarmxchk = alarmxchk,
           .alarm1chk = alarm1chk,
+          .alarmspeclbl = alarmspeclbl,
       },
       *languages);
   alarmClock = std::make_unique<alarmclock::AlarmClock>(
@@ -189,6 +189,7 @@ void Tmainform::CreateSubsystems() {
       stopwatch::StopWatch::Controls{
           .secondstartbtn = secondstartbtn,
           .secondstopbtn = secondstopbtn,
+          .second1img = second1img,
           .secondhhedt = secondhhedt,
           .secondmmedt = secondmmedt,
           .secondssedt = secondssedt,
@@ -201,60 +202,20 @@ void Tmainform::CreateSubsystems() {
 
 void Tmainform::ConnectHandlers() {
   OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
+  // The window's own keys, taken before the focused control: Space pauses a countdown.
+  OnShortCut = [this](const ui::TShortCut& key, bool& handled) {
+    handled = countdown->ShortCut(key);
+  };
+  // The alarm's fields take the same key filter as the countdown's.
   auto& entry = *durationEntry;
-  for (ui::TEdit* e : {timerhhedt, timermmedt, timerssedt, alarmhhedt, alarmmmedt}) {
+  for (ui::TEdit* e : {alarmhhedt, alarmmmedt}) {
     e->OnKeyPress = [&entry](ui::TObject* s, char32_t& k) { entry.timerssedtKeyPress(s, k); };
   }
-  for (ui::TEdit* e : {timerhhedt, timermmedt, timerssedt}) {
-    e->OnClick = [&entry](ui::TObject* s) { entry.timerssedtClick(s); };
-  }
-  timertimelist->OnClick = [&entry](ui::TObject* s) { entry.timertimelistClick(s); };
-  auto& run = *countdown;
-  timerstartbtn->OnClick = [&run](ui::TObject* s) { run.timerstartbtnClick(s); };
-  timerstopbtn->OnClick = [&run](ui::TObject* s) { run.timerstopbtnClick(s); };
-  timer1->SetOnTimer([&run](ui::TObject* s) { run.timer1Timer(s); });
-  timer2->SetOnTimer([&run](ui::TObject* s) { run.timer2Timer(s); });
-  auto& lang = *languages;
-  optionslnglist->OnChange = [&lang](ui::TObject* s) { lang.optionslnglistChange(s); };
-  lang.OnLanguageChanged = [this] {
+  languages->OnLanguageChanged = [this] {
     stopWatch->WindowsTimeProc();
     ExplainWindowLimits();
   };
-  auto& page = *eventsPage;
-  events1chk->OnClick = [&page](ui::TObject* s) { page.events1chkClick(s); };
-  events2chk->OnClick = [&page](ui::TObject* s) { page.events2chkClick(s); };
-  events3chk->OnClick = [&page](ui::TObject* s) { page.events3chkClick(s); };
-  events1rbt->OnClick = [&page](ui::TObject* s) { page.events1rbtClick(s); };
-  events2rbt->OnClick = [&page](ui::TObject* s) { page.events2rbtClick(s); };
-  events1btn->OnClick = [&page](ui::TObject* s) { page.events1btnClick(s); };
-  events2btn->OnClick = [&page](ui::TObject* s) { page.events2btnClick(s); };
-  auto& panel = *modes;
-  timerlist->OnChange = [&panel](ui::TObject* s) { panel.timerlistChange(s); };
-  optionsbtn->OnClick = [&panel](ui::TObject* s) { panel.optionsbtnClick(s); };
-  OnWindowPosChanging = [&panel](ui::TObject*, ui::TWindowPos& pos) { panel.EdgeSnapProc(pos); };
-  auto& file = *settingsFile;
-  optionsrestorebtn->OnClick = [&file](ui::TObject* s) { file.optionsrestorebtnClick(s); };
-  auto& alarm = *alarmClock;
-  alarmstartbtn->OnClick = [&alarm](ui::TObject* s) { alarm.alarmstartbtnClick(s); };
-  alarmstopbtn->OnClick = [&alarm](ui::TObject* s) { alarm.alarmstopbtnClick(s); };
-  alarmhhedt->OnChange = [&alarm](ui::TObject* s) { alarm.alarmhhedtChange(s); };
-  alarmmmedt->OnChange = [&alarm](ui::TObject* s) { alarm.alarmmmedtChange(s); };
-  alarm1->OnAlarm = [&alarm](ui::TObject* s) { alarm.alarm1Alarm(s); };
   timer4->SetOnTimer([this](ui::TObject* s) { timer4Timer(s); });
-  Application().OnWallClockChanged = [&alarm](ui::TObject*) { alarm.WallClockChanged(); };
-  auto& watch = *stopWatch;
-  secondstartbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstartbtnClick(s); };
-  secondstopbtn->OnClick = [&watch](ui::TObject* s) { watch.secondstopbtnClick(s); };
-  second1img->OnClick = [&watch](ui::TObject* s) { watch.second1imgClick(s); };
-  auto& tray = *alarmTray;
-  alarmpopup->OnPopup = [&tray](ui::TObject* s) { tray.alarmpopupPopup(s); };
-  Show1->OnClick = [&tray](ui::TObject* s) { tray.Show1Click(s); };
-  Hide1->OnClick = [&tray](ui::TObject* s) { tray.Hide1Click(s); };
-  Close1->OnClick = [&tray](ui::TObject* s) { tray.Close1Click(s); };
-  OnShow = [&tray](ui::TObject* s) { tray.FormShow(s); };
-  OnHide = [&tray](ui::TObject* s) { tray.FormHide(s); };
-  OnPaint = [&tray](ui::TObject* s) { tray.FormPaint(s); };
-  alarmspeclbl->OnClick = [&tray](ui::TObject* s) { tray.alarmspeclblClick(s); };
   about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };
   Application().OnDisplayLost = [this](ui::TObject* s) { DisplayLost(s); };
   Application().Platform().instances.setRequestHandler(

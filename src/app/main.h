@@ -56,7 +56,9 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // Variables of the main window's own.
 
  private:
+  // Each subsystem takes the events of its own controls as it is made.
   void CreateSubsystems();
+  // The window's own events, and those whose handlers reach more than one subsystem.
   void ConnectHandlers();
   // Tells, in the current language, why bar options that the desktop does not let apply are
   // disabled.

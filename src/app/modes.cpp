@@ -19,7 +19,11 @@ Modes::Modes(const Controls& controls, std::function<void()> SpecProc01Proc,
     : c_(controls),
       specProc01Proc_(std::move(SpecProc01Proc)),
       windowsTimeProc_(std::move(WindowsTimeProc)),
-      abilities_(c_.window->Application().Platform().windows.abilities()) {}
+      abilities_(c_.window->Application().Platform().windows.abilities()) {
+  c_.timerlist->OnChange = [this](ui::TObject* s) { timerlistChange(s); };
+  c_.optionsbtn->OnClick = [this](ui::TObject* s) { optionsbtnClick(s); };
+  c_.window->OnWindowPosChanging = [this](ui::TObject*, ui::TWindowPos& pos) { EdgeSnapProc(pos); };
+}
 
 void Modes::ModeCheck() {
   // Each test reads the mode afresh; a mode that is none of the three leaves the group box

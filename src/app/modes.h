@@ -28,8 +28,9 @@ class Modes {
     ui::TGroupBox* timergbx;
     ui::TGroupBox* alramgbx;
     ui::TGroupBox* secondgbx;
-    // The settings panel.
+    // The settings panel, and the button that opens and closes it.
     ui::TPageControl* settingspgs;
+    ui::TBitBtn* optionsbtn;
     // The finish actions, enabled or disabled together: the check boxes events1chk to
     // events6chk, the edits events1edt to events3edt, the buttons events1btn and events2btn,
     // the radio buttons events1rbt and events2rbt, events1spe and events1lbl.
@@ -48,10 +49,13 @@ class Modes {
     ui::TLabel* alarmspeclbl;
   };
 
-  // `SpecProc01Proc` sets the finish actions' fields by their check boxes; `WindowsTimeProc`
-  // rebuilds the uptime line, and may be empty.
+  // Takes the mode list's changes, the options button's clicks and the window's moves from
+  // now on. `SpecProc01Proc` sets the finish actions' fields by their check boxes;
+  // `WindowsTimeProc` rebuilds the uptime line, and may be empty.
   Modes(const Controls& controls, std::function<void()> SpecProc01Proc,
         std::function<void()> WindowsTimeProc = {});
+  Modes(const Modes&) = delete;
+  Modes& operator=(const Modes&) = delete;
 
   void ModeCheck();
   void timerlistChange(ui::TObject* Sender);

@@ -31,7 +31,11 @@ CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
       countdown_(controls.window->Application().Platform().clock, secondsTicker_, endTicker_) {
   countdown_.onSecond = [this] { ShowSecondPassed(); };
   countdown_.onEnd = [this](std::int64_t lateMs) { RunEnded(lateMs); };
+  c_.timerstartbtn->OnClick = [this](ui::TObject* s) { timerstartbtnClick(s); };
+  c_.timerstopbtn->OnClick = [this](ui::TObject* s) { timerstopbtnClick(s); };
   c_.progressbar->OnClick = [this](ui::TObject*) { TogglePause(); };
+  c_.timer1->SetOnTimer([this](ui::TObject* s) { timer1Timer(s); });
+  c_.timer2->SetOnTimer([this](ui::TObject* s) { timer2Timer(s); });
 }
 
 void CountdownRun::Start(int seconds) {

@@ -26,6 +26,8 @@ class CountdownRun {
     ui::TGroupBox* timergbx;
     ui::TComboBox* timerlist;
     ui::TBitBtn* optionsbtn;
+    // Starts a run.
+    ui::TBitBtn* timerstartbtn;
     // Shown during a run.
     ui::TGauge* progressbar;
     ui::TBitBtn* timerstopbtn;
@@ -43,10 +45,13 @@ class CountdownRun {
     ui::TTimer* timer2;
   };
 
-  // `languages` gives the texts of the interface language; `finish` runs after the window is
-  // back at the end of a run (never after a stop).
+  // Takes the clicks of the start and stop buttons and the ticks of the two timers from now
+  // on. `languages` gives the texts of the interface language; `finish` runs after the window
+  // is back at the end of a run (never after a stop).
   CountdownRun(const Controls& controls, DurationEntry& entry, const settings::Languages& languages,
                std::function<void()> finish = {});
+  CountdownRun(const CountdownRun&) = delete;
+  CountdownRun& operator=(const CountdownRun&) = delete;
 
   void timerstartbtnClick(ui::TObject* Sender);
   void TimerStartProc();

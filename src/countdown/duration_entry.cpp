@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <iterator>
 
 #include "ui/exception.h"
@@ -23,6 +24,14 @@ long long FieldValue(const ui::TEdit* field) {
 }
 
 }  // namespace
+
+DurationEntry::DurationEntry(const Controls& controls) : c_(controls) {
+  for (ui::TEdit* field : {c_.timerhhedt, c_.timermmedt, c_.timerssedt}) {
+    field->OnKeyPress = [this](ui::TObject* s, char32_t& k) { timerssedtKeyPress(s, k); };
+    field->OnClick = [this](ui::TObject* s) { timerssedtClick(s); };
+  }
+  c_.timertimelist->OnClick = [this](ui::TObject* s) { timertimelistClick(s); };
+}
 
 std::optional<int> DurationEntry::StandardSeconds(int itemIndex) {
   if (itemIndex < 0 || itemIndex >= static_cast<int>(std::size(kStandardSeconds))) return {};

@@ -21,7 +21,10 @@ class DurationEntry {
     ui::TEdit* timerssedt;
   };
 
-  explicit DurationEntry(const Controls& controls) : c_(controls) {}
+  // Takes the key presses and clicks of the fields and the clicks of the list from now on.
+  explicit DurationEntry(const Controls& controls);
+  DurationEntry(const DurationEntry&) = delete;
+  DurationEntry& operator=(const DurationEntry&) = delete;
 
   // The seconds of a standard duration by its item index; none for an index that selects none.
   static std::optional<int> StandardSeconds(int itemIndex);

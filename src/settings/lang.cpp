@@ -15,6 +15,10 @@ std::vector<std::string> LanguageNames() {
   return names;
 }
 
+Languages::Languages(const Controls& controls) : c_(controls) {
+  c_.optionslnglist->OnChange = [this](ui::TObject* s) { optionslnglistChange(s); };
+}
+
 void Languages::ApplyTable(const Language& language) {
   const std::map<std::string, std::string LanguageStrings::*> unitStrings = {
       {"AppTitleText", &LanguageStrings::AppTitleText},

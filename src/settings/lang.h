@@ -41,7 +41,10 @@ class Languages {
     ui::TComboBox* optionslnglist;
   };
 
-  explicit Languages(const Controls& controls) : c_(controls) {}
+  // Takes the language list's changes from now on.
+  explicit Languages(const Controls& controls);
+  Languages(const Languages&) = delete;
+  Languages& operator=(const Languages&) = delete;
 
   // Applies the table of the selected language. A selection that names no language (an index
   // from a damaged settings file) selects English first, so no placeholder caption and no

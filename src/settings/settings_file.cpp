@@ -34,6 +34,7 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
       placesWindow_(controls.window->Application().Platform().windows.abilities().place),
       keptLeft_(controls.window->Left()),
       keptTop_(controls.window->Top()) {
+  c_.optionsrestorebtn->OnClick = [this](ui::TObject* s) { optionsrestorebtnClick(s); };
   auto list = [](const char* name, ui::TComboBox* box) {
     return Key{kIntegers,
                name,

@@ -23,6 +23,8 @@ class SettingsFile {
  public:
   struct Controls {
     ui::TForm* window;
+    // Sets the defaults back.
+    ui::TButton* optionsrestorebtn;
     ui::TComboBox* timertimelist;
     ui::TComboBox* optionslnglist;
     ui::TTrackBar* options1trk;
@@ -57,7 +59,10 @@ class SettingsFile {
     ui::TEdit* events3edt;
   };
 
+  // Takes the restore button's clicks from now on.
   SettingsFile(const Controls& controls, platform::SettingsFile& file);
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
 
   // Loads every key into its control through the control's own setter, so the control's
   // events run and its range applies; a missing key or a value that is no number leaves

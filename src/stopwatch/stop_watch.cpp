@@ -16,7 +16,11 @@ constexpr std::uint64_t kHoursPerDay = 24;
 }  // namespace
 
 StopWatch::StopWatch(const Controls& controls, const settings::Languages& languages)
-    : c_(controls), languages_(languages), strings_(languages.Strings()) {}
+    : c_(controls), languages_(languages), strings_(languages.Strings()) {
+  c_.secondstartbtn->OnClick = [this](ui::TObject* s) { secondstartbtnClick(s); };
+  c_.secondstopbtn->OnClick = [this](ui::TObject* s) { secondstopbtnClick(s); };
+  c_.second1img->OnClick = [this](ui::TObject* s) { second1imgClick(s); };
+}
 
 void StopWatch::secondstartbtnClick(ui::TObject*) {
   // Enabling starts no periodic work: the component has no tick handler.

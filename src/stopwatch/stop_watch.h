@@ -15,6 +15,8 @@ class StopWatch {
     // Start and stop share one place; one of them is shown.
     ui::TBitBtn* secondstartbtn;
     ui::TBitBtn* secondstopbtn;
+    // Shows the stop-watch's help box.
+    ui::TImage* second1img;
     // The span's hours, minutes, seconds and milliseconds.
     ui::TEdit* secondhhedt;
     ui::TEdit* secondmmedt;
@@ -26,9 +28,11 @@ class StopWatch {
     TAccuTimer* timer3;
   };
 
-  // `languages` gives the texts of the interface language: the uptime label's words and the
-  // help box.
+  // Takes the clicks of the buttons and the picture from now on. `languages` gives the texts
+  // of the interface language: the uptime label's words and the help box.
   StopWatch(const Controls& controls, const settings::Languages& languages);
+  StopWatch(const StopWatch&) = delete;
+  StopWatch& operator=(const StopWatch&) = delete;
 
   void secondstartbtnClick(ui::TObject* Sender);
   void secondstopbtnClick(ui::TObject* Sender);

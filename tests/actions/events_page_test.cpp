@@ -37,13 +37,6 @@ class EventsWindow final : public ui::TForm {
     page = std::make_unique<actions::EventsPage>(actions::EventsPage::Controls{
         events1chk, events1edt, events2chk, events1rbt, events1spe, events1lbl, events2rbt,
         events2edt, events1btn, events3chk, events3edt, events2btn, soundopen, fileopen});
-    events1chk->OnClick = [this](ui::TObject* s) { page->events1chkClick(s); };
-    events2chk->OnClick = [this](ui::TObject* s) { page->events2chkClick(s); };
-    events3chk->OnClick = [this](ui::TObject* s) { page->events3chkClick(s); };
-    events1rbt->OnClick = [this](ui::TObject* s) { page->events1rbtClick(s); };
-    events2rbt->OnClick = [this](ui::TObject* s) { page->events2rbtClick(s); };
-    events1btn->OnClick = [this](ui::TObject* s) { page->events1btnClick(s); };
-    events2btn->OnClick = [this](ui::TObject* s) { page->events2btnClick(s); };
     page->SpecProc01Proc();
   }
 

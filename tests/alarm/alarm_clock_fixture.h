@@ -51,17 +51,11 @@ class AlarmClockWindow final : public ui::TForm {
             .showWindow = [this] { hooks.push_back("show"); },
         },
         [this] { hooks.push_back("finish"); });
-    alarmstartbtn->OnClick = [this](ui::TObject* s) { clock->alarmstartbtnClick(s); };
-    alarmstopbtn->OnClick = [this](ui::TObject* s) { clock->alarmstopbtnClick(s); };
-    alarmhhedt->OnChange = [this](ui::TObject* s) { clock->alarmhhedtChange(s); };
-    alarmmmedt->OnChange = [this](ui::TObject* s) { clock->alarmmmedtChange(s); };
-    alarm1->OnAlarm = [this](ui::TObject* s) { clock->alarm1Alarm(s); };
     // The settings panel's button only opens and closes the panel here.
     optionsbtn->OnClick = [this](ui::TObject*) {
       settingspgs->SetVisible(!settingspgs->Visible());
     };
     timer4->SetOnTimer([this](ui::TObject*) { clock->ShowClock(); });
-    app.OnWallClockChanged = [this](ui::TObject*) { clock->WallClockChanged(); };
   }
 
   ui::TComboBox* timerlist;

@@ -64,19 +64,11 @@ class CountdownWindow final : public ui::TForm {
     entry = std::make_unique<countdown::DurationEntry>(countdown::DurationEntry::Controls{
         timerstandchk, timercustchk, timertimelist, timerhhedt, timermmedt, timerssedt});
     run = std::make_unique<countdown::CountdownRun>(
-        countdown::CountdownRun::Controls{this, timergbx, timerlist, optionsbtn, progressbar,
-                                          timerstopbtn, settingspgs, options1chk, options2chk,
-                                          options3chk, options1trk, options2trk, timer1, timer2},
+        countdown::CountdownRun::Controls{this, timergbx, timerlist, optionsbtn, timerstartbtn,
+                                          progressbar, timerstopbtn, settingspgs, options1chk,
+                                          options2chk, options3chk, options1trk, options2trk,
+                                          timer1, timer2},
         *entry, *languages, [this] { ++finishes; });
-    for (ui::TEdit* field : {timerhhedt, timermmedt, timerssedt}) {
-      field->OnKeyPress = [this](ui::TObject* s, char32_t& k) { entry->timerssedtKeyPress(s, k); };
-      field->OnClick = [this](ui::TObject* s) { entry->timerssedtClick(s); };
-    }
-    timertimelist->OnClick = [this](ui::TObject* s) { entry->timertimelistClick(s); };
-    timerstartbtn->OnClick = [this](ui::TObject* s) { run->timerstartbtnClick(s); };
-    timerstopbtn->OnClick = [this](ui::TObject* s) { run->timerstopbtnClick(s); };
-    timer1->SetOnTimer([this](ui::TObject* s) { run->timer1Timer(s); });
-    timer2->SetOnTimer([this](ui::TObject* s) { run->timer2Timer(s); });
     OnShortCut = [this](const ui::TShortCut& key, bool& handled) { handled = run->ShortCut(key); };
     languages->EngLang();
   }
