@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/gauge_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "backends/qt/widget_style.h"
+#include "ui/application.h"
+#include "ui/form.h"
 
 namespace qtbackend {
 
@@ -13,6 +16,14 @@ GaugeWidget::Drawn GaugeWidget::drawing() const {
   const long long done = static_cast<long long>(gauge_.Progress()) - gauge_.MinValue();
   return {span > 0 ? static_cast<int>(width * done / span) : 0,
           gauge_.ShowText() ? ToQt(gauge_.ProgressText()) : QString()};
+}
+
+void GaugeWidget::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+  // The click may take the window down; nothing of the widget is used after it.
+  ui::TGauge& gauge = gauge_;
+  gauge.Owner().Application().HandleEvent([&gauge] { gauge.Click(); });
 }
 
 void GaugeWidget::progressChanged() {

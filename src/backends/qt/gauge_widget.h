@@ -12,7 +12,7 @@ namespace qtbackend {
 
 class GaugeWidget final : public QWidget {
  public:
-  GaugeWidget(const ui::TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {}
+  GaugeWidget(ui::TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {}
 
   // The progress moved: the gauge is painted again when its drawing changes. A countdown
   // moves the progress every second, and the bar of an hour's countdown grows by a pixel
@@ -22,6 +22,8 @@ class GaugeWidget final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A left button released over the gauge is its click.
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // What the progress decides of the drawing: the bar's width and the text over it.
@@ -32,7 +34,7 @@ class GaugeWidget final : public QWidget {
   };
   Drawn drawing() const;
 
-  const ui::TGauge& gauge_;
+  ui::TGauge& gauge_;
   Drawn painted_;
 };
 

@@ -28,6 +28,8 @@ class GaugePeer final : public DrawnPeer {
   explicit GaugePeer(ui::TGauge& gauge) : DrawnPeer(gauge), gauge_(gauge) { createHolder(0); }
 
  protected:
+  // A click on the gauge is the control's (the countdown's bar pauses with it).
+  bool reportsMouse() const override { return true; }
   bool holderMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     // The whole gauge is painted at once, without a blank between.
     if (message == WM_ERASEBKGND) {

@@ -604,6 +604,20 @@ TEST_F(PeersTest, AGaugeIsPaintedAgainOnlyWhenItsDrawingChanges) {
   EXPECT_EQ(paintsAfter([&] { form->gauge->SetProgress(71); }), 1) << "2% back to 1%";
 }
 
+// A click on the gauge is its click (the countdown's bar pauses with it); a release outside
+// is none.
+TEST_F(PeersTest, AClickOnTheGaugeRunsItsClickHandler) {
+  int clicks = 0;
+  form->gauge->OnClick = [&](ui::TObject*) { ++clicks; };
+  QWidget* gauge = Widget(form->gauge);
+  QTest::mouseClick(gauge, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
+  QTest::mouseClick(gauge, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mousePress(gauge, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(gauge, Qt::LeftButton, {}, QPoint(500, 5));
+  EXPECT_EQ(clicks, 1);
+}
+
 // Paused, the bar and its text are drawn as disabled text is; resumed, in the gauge's colour.
 TEST_F(PeersTest, APausedGaugeDrawsItsBarInTheDisabledColour) {
   form->gauge->SetForeColor(ui::clNavy);

@@ -550,6 +550,19 @@ TEST_F(Win32ControlsTest, TheGaugeDrawsItsBarInTheModelsColours) {
   EXPECT_EQ(PixelOf(gauge, client.right / 2, y), RGB(0, 0, 0x80));
 }
 
+// A click on the gauge is its click (the countdown's bar pauses with it); a release outside
+// is none.
+TEST_F(Win32ControlsTest, AClickOnTheGaugeRunsItsClickHandler) {
+  int clicks = 0;
+  f().gauge->OnClick = [&](ui::TObject*) { ++clicks; };
+  HWND gauge = Hwnd(f().gauge);
+  SendMessageW(gauge, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+  SendMessageW(gauge, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+  EXPECT_EQ(clicks, 1);
+  SendMessageW(gauge, WM_LBUTTONUP, 0, MAKELPARAM(500, 3));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Win32ControlsTest, ATransparentPictureShowsItsParentAroundItAndAnOpaqueOneItsColour) {
   HWND image = Hwnd(f().image);
   form->SetColor(ui::clSilver);
