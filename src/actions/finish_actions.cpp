@@ -10,7 +10,8 @@ FinishActions::FinishActions(const Controls& controls)
              controls.window->Application().Platform().loop),
       c_(controls) {}
 
-void FinishActions::RunFinishActions() {
+void FinishActions::RunFinishActions(const std::string& lateness) {
+  latenessLine_ = lateness;
   // The shutdown starts first, before every other action.
   if (c_.events5chk->Checked()) RebootSystem();
   if (c_.events2chk->Checked()) PlaySoundFileProc();
@@ -47,8 +48,9 @@ void FinishActions::FilePlay() {
 }
 
 void FinishActions::ShowMessageProc() {
-  FMsgThread = Application().CreateThread<TMsgThread>(Application().Platform().dialogs,
-                                                      c_.events1edt->Text());
+  const std::string text = latenessLine_.empty() ? c_.events1edt->Text()
+                                                 : c_.events1edt->Text() + "\r\n" + latenessLine_;
+  FMsgThread = Application().CreateThread<TMsgThread>(Application().Platform().dialogs, text);
 }
 
 void FinishActions::RunAppProc() {

@@ -33,7 +33,9 @@ class FinishActions {
 
   explicit FinishActions(const Controls& controls);
 
-  void RunFinishActions();
+  // `lateness` is a line the message adds under its text (how late the end came); none when
+  // empty.
+  void RunFinishActions(const std::string& lateness = {});
   void PlaySoundFileProc();
   void RetrieveBeep();
   void FilePlay();
@@ -55,6 +57,7 @@ class FinishActions {
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;
+  std::string latenessLine_;
 };
 
 }  // namespace actions

@@ -13,7 +13,8 @@ constexpr int kMaxHour = 12;
 constexpr int kMaxMinute = 59;
 }  // namespace
 
-AlarmClock::AlarmClock(const Controls& controls, WindowHooks hooks, std::function<void()> finish)
+AlarmClock::AlarmClock(const Controls& controls, WindowHooks hooks,
+                       std::function<void(const timemodel::Lateness&)> finish)
     : c_(controls), hooks_(std::move(hooks)), finish_(std::move(finish)) {
   c_.alarmstartbtn->OnClick = [this](ui::TObject* s) { alarmstartbtnClick(s); };
   c_.alarmstopbtn->OnClick = [this](ui::TObject* s) { alarmstopbtnClick(s); };
@@ -78,11 +79,12 @@ void AlarmClock::alarmstopbtnClick(ui::TObject*) {
 }
 
 void AlarmClock::alarm1Alarm(ui::TObject*) {
+  const timemodel::Lateness lateness = c_.alarm1->Model().lateness();
   const bool hidden = hiddenByPriority_;
   alarmstopbtnClick(nullptr);
   // The window went away when the alarm was set; the user sees it again beside the actions.
   if (hidden && hooks_.showWindow) hooks_.showWindow();
-  if (finish_) finish_();
+  if (finish_) finish_(lateness);
 }
 
 void AlarmClock::ClearAbove(ui::TEdit& field, int limit) {

@@ -45,8 +45,9 @@ class AlarmClock {
 
   // Takes the buttons' clicks, the fields' changes, the alarm's firing and the changes of the
   // wall clock from now on. `finish` runs the finish actions after an alarm has fired and
-  // stopped.
-  AlarmClock(const Controls& controls, WindowHooks hooks, std::function<void()> finish);
+  // stopped, told how late it fired.
+  AlarmClock(const Controls& controls, WindowHooks hooks,
+             std::function<void(const timemodel::Lateness&)> finish);
   ~AlarmClock();
   AlarmClock(const AlarmClock&) = delete;
   AlarmClock& operator=(const AlarmClock&) = delete;
@@ -84,7 +85,7 @@ class AlarmClock {
   WindowHooks hooks_;
   // The start hid the window for the alarm priority; the alarm shows it again.
   bool hiddenByPriority_ = false;
-  std::function<void()> finish_;
+  std::function<void(const timemodel::Lateness&)> finish_;
 };
 
 }  // namespace alarmclock

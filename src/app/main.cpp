@@ -3,6 +3,7 @@
 #include "app/main.h"
 
 #include "about/about.h"
+#include "actions/lateness_text.h"
 #include "app/window_sizes.h"
 
 Tmainform* mainform = nullptr;
@@ -76,7 +77,7 @@ void Tmainform::CreateSubsystems() {
           .timer1 = timer1,
           .timer2 = timer2,
       },
-      *durationEntry, *languages, [this] { finishActions->RunFinishActions(); });
+      *durationEntry, *languages, [this](const timemodel::Lateness& l) { FinishRun(l); });
   eventsPage = std::make_unique<actions::EventsPage>(actions::EventsPage::Controls{
       .events1chk = events1chk,
       .events1edt = events1edt,
@@ -184,7 +185,7 @@ void Tmainform::CreateSubsystems() {
           .settingspgs = settingspgs,
           .alarm1 = alarm1,
       },
-      alarmTray->Hooks(), [this] { finishActions->RunFinishActions(); });
+      alarmTray->Hooks(), [this](const timemodel::Lateness& l) { FinishRun(l); });
   stopWatch = std::make_unique<stopwatch::StopWatch>(
       stopwatch::StopWatch::Controls{
           .secondstartbtn = secondstartbtn,
@@ -222,6 +223,10 @@ void Tmainform::ConnectHandlers() {
       [this](const std::vector<std::string>& arguments) {
         Application().HandleEvent([&] { AnotherStart(arguments); });
       });
+}
+
+void Tmainform::FinishRun(const timemodel::Lateness& lateness) {
+  finishActions->RunFinishActions(actions::LatenessLine(languages->Texts(), lateness));
 }
 
 void Tmainform::AnotherStart(const std::vector<std::string>&) {

@@ -20,7 +20,8 @@ constexpr int kFramelessBarExtra = 1;
 }  // namespace
 
 CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
-                           const settings::Languages& languages, std::function<void()> finish)
+                           const settings::Languages& languages,
+                           std::function<void(const timemodel::Lateness&)> finish)
     : c_(controls),
       entry_(entry),
       languages_(languages),
@@ -30,7 +31,7 @@ CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
       secondsTicker_(*controls.timer2),
       countdown_(controls.window->Application().Platform().clock, secondsTicker_, endTicker_) {
   countdown_.onSecond = [this] { ShowSecondPassed(); };
-  countdown_.onEnd = [this](std::int64_t lateMs) { RunEnded(lateMs); };
+  countdown_.onEnd = [this](const timemodel::Lateness& lateness) { RunEnded(lateness); };
   c_.timerstartbtn->OnClick = [this](ui::TObject* s) { timerstartbtnClick(s); };
   c_.timerstopbtn->OnClick = [this](ui::TObject* s) { timerstopbtnClick(s); };
   c_.progressbar->OnClick = [this](ui::TObject*) { TogglePause(); };
@@ -159,11 +160,6 @@ void CountdownRun::ShowTimeLeft(const std::string& suffix) {
   Application().SetTitle(ui::FormatDuration(static_cast<std::uint32_t>(SecondsLeft())) + suffix);
 }
 
-const settings::Language& CountdownRun::Texts() const {
-  const settings::Language* language = languages_.Selected();
-  return language ? *language : settings::kEnglish;
-}
-
 bool CountdownRun::ShortCut(const ui::TShortCut& key) {
   if (key != ui::TShortCut{.key = ui::vkSpace} || !Running()) return false;
   TogglePause();
@@ -196,11 +192,11 @@ void CountdownRun::timer1Timer(ui::TObject*) {
   countdown_.endDue();
 }
 
-void CountdownRun::RunEnded(std::int64_t) {
+void CountdownRun::RunEnded(const timemodel::Lateness& lateness) {
   // However late the end came (the machine slept through it), the window comes back and the
   // finish actions run.
   timerstopbtnClick(c_.window);
-  if (finish_) finish_();
+  if (finish_) finish_(lateness);
 }
 
 void CountdownRun::timerstopbtnClick(ui::TObject*) {

@@ -49,7 +49,7 @@ class CountdownRun {
   // on. `languages` gives the texts of the interface language; `finish` runs after the window
   // is back at the end of a run (never after a stop).
   CountdownRun(const Controls& controls, DurationEntry& entry, const settings::Languages& languages,
-               std::function<void()> finish = {});
+               std::function<void(const timemodel::Lateness&)> finish = {});
   CountdownRun(const CountdownRun&) = delete;
   CountdownRun& operator=(const CountdownRun&) = delete;
 
@@ -89,9 +89,8 @@ class CountdownRun {
   void Start(int seconds);
   // The model's events: a second of the run passed; the run is over.
   void ShowSecondPassed();
-  void RunEnded(std::int64_t lateMs);
-  // The language's texts, English while the selection names none.
-  const settings::Language& Texts() const;
+  void RunEnded(const timemodel::Lateness& lateness);
+  const settings::Language& Texts() const { return languages_.Texts(); }
   // The title with the time left, followed by `suffix`.
   void ShowTimeLeft(const std::string& suffix);
   // The bar's tip: the time left and the end's clock time, and how to pause or go on.
@@ -102,7 +101,7 @@ class CountdownRun {
   DurationEntry& entry_;
   const settings::Languages& languages_;
   const settings::LanguageStrings& strings_;
-  std::function<void()> finish_;
+  std::function<void(const timemodel::Lateness&)> finish_;
   std::int32_t barHeight_ = 0;
   std::int32_t savedTop_ = 0, savedLeft_ = 0;
   ui::TimerTicker endTicker_;

@@ -26,6 +26,9 @@ class Clock {
   virtual std::int64_t uptimeMs() = 0;
   // Milliseconds on a clock that keeps running while the machine sleeps; never wraps.
   virtual std::int64_t steadyMs() = 0;
+  // Milliseconds on a clock that stands still while the machine sleeps (a stopped process's
+  // time runs on); never wraps. Where the system cannot tell, the steady clock.
+  virtual std::int64_t awakeMs() = 0;
   // The one handler told, on the user-interface thread, that the local time of day jumped:
   // the clock was set (by hand or by time synchronisation) or the local offset from UTC
   // changed (daylight saving time). Replaces the previous handler; an empty one clears it.

@@ -66,6 +66,11 @@ const Language* Languages::Selected() const {
   return kLanguages[static_cast<std::size_t>(index)];
 }
 
+const Language& Languages::Texts() const {
+  const Language* selected = Selected();
+  return selected ? *selected : kEnglish;
+}
+
 void Languages::CheckLang() {
   if (!Selected()) c_.optionslnglist->SetItemIndex(0);
   if (const Language* language = Selected()) ApplyTable(*language);

@@ -59,6 +59,8 @@ class Languages {
   // The language selected now, whose texts the boxes and captions of the moment show; none
   // while the selection names no language.
   const Language* Selected() const;
+  // The selected language's texts; English's while the selection names no language.
+  const Language& Texts() const;
   // The texts of the table applied last, empty before any.
   const LanguageStrings& Strings() const { return strings_; }
   // Runs after a change of the language has been applied.

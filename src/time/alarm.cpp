@@ -15,9 +15,21 @@ std::int64_t MsOfDay(const platform::LocalTime& t) {
 
 }  // namespace
 
-Alarm::Alarm(platform::Clock& clock, Ticker& seconds) : clock_(clock), seconds_(seconds) {}
+Alarm::Alarm(platform::Clock& clock, Ticker& seconds)
+    : clock_(clock), seconds_(seconds), sleep_(clock) {}
+
+Lateness Alarm::lateness() const {
+  const std::optional<std::int64_t> due = firesAt();
+  if (!due) return {};
+  return {.lateMs = std::max<std::int64_t>(0, clock_.steadyMs() - *due), .slept = sleep_.slept()};
+}
 
 void Alarm::arm(std::int64_t timeOfDayMs) {
+  sleep_.start();
+  countFrom(timeOfDayMs);
+}
+
+void Alarm::countFrom(std::int64_t timeOfDayMs) {
   const std::int64_t now = MsOfDay(clock_.localTime());
   // At the alarm's own time of day or past it, the alarm is for tomorrow: a whole day away.
   const std::int64_t span = timeOfDayMs > now ? timeOfDayMs - now : timeOfDayMs - now + kDayMs;
@@ -35,7 +47,8 @@ void Alarm::disarm() {
 }
 
 void Alarm::wallClockChanged() {
-  if (armed_) arm(timeOfDayMs_);
+  // The clock is often set right after a wake-up: the sleep measured so far stays.
+  if (armed_) countFrom(timeOfDayMs_);
 }
 
 std::optional<std::int64_t> Alarm::firesAt() const {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "time/lateness.h"
 #include "time/ticker.h"
 
 namespace timemodel {
@@ -44,14 +45,21 @@ class Alarm {
   std::int64_t remaining() const;
   // The seconds the count still has to go; 0 means the alarm is due.
   std::int64_t secondsLeft() const;
+  // While armed and due: how long after firesAt() it is now, and whether the machine slept
+  // since the arming.
+  Lateness lateness() const;
 
   // A tick of the seconds' ticker: counts its own second, and every further second that has
   // passed on the clock since the arming.
   void secondDue();
 
  private:
+  // Counts the seconds from now to the time of day, from the wall clock.
+  void countFrom(std::int64_t timeOfDayMs);
+
   platform::Clock& clock_;
   Ticker& seconds_;
+  SleepMeter sleep_;
   bool armed_ = false;
   std::int64_t timeOfDayMs_ = 0;
   std::int64_t armedAtMs_ = 0;

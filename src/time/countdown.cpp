@@ -18,7 +18,7 @@ std::int64_t SecondsUp(std::int64_t ms) {
 }  // namespace
 
 Countdown::Countdown(platform::Clock& clock, Ticker& seconds, Ticker& end)
-    : clock_(clock), seconds_(seconds), end_(end) {}
+    : clock_(clock), seconds_(seconds), end_(end), sleep_(clock) {}
 
 void Countdown::start(std::int64_t durationMs) {
   if (durationMs < 1 || durationMs > kMaxDurationMs) {
@@ -28,6 +28,7 @@ void Countdown::start(std::int64_t durationMs) {
   durationMs_ = durationMs;
   endsAtMs_ = clock_.steadyMs() + durationMs;
   secondsLeft_ = SecondsUp(durationMs);
+  sleep_.start();
   startTickers(durationMs);
 }
 
@@ -35,6 +36,7 @@ void Countdown::pause() {
   const std::int64_t left = remaining();
   if (state_ != State::running || left == 0) return;
   stopTickers();
+  sleep_.pause();
   state_ = State::paused;
   pausedRemainingMs_ = left;
   // Seconds whose ticks the stop dropped: the ticks after the resume count from the time left.
@@ -52,6 +54,7 @@ void Countdown::resume() {
   if (state_ != State::paused) return;
   state_ = State::running;
   endsAtMs_ = clock_.steadyMs() + pausedRemainingMs_;
+  sleep_.resume();
   startTickers(pausedRemainingMs_);
 }
 
@@ -105,13 +108,14 @@ void Countdown::secondDue() {
 
 void Countdown::endDue() {
   if (state_ != State::running) return;
-  const std::int64_t lateMs = std::max<std::int64_t>(0, clock_.steadyMs() - endsAtMs_);
+  const Lateness lateness{.lateMs = std::max<std::int64_t>(0, clock_.steadyMs() - endsAtMs_),
+                          .slept = sleep_.slept()};
   stopTickers();
   // The last second is due with the end; after a resume its tick may come second.
   countSecondsDownTo(0);
   if (state_ != State::running) return;  // an observer of the seconds stopped the run
   stop();
-  if (onEnd) onEnd(lateMs);
+  if (onEnd) onEnd(lateness);
 }
 
 }  // namespace timemodel

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "time/lateness.h"
 #include "time/ticker.h"
 
 namespace timemodel {
@@ -28,10 +29,10 @@ class Countdown {
 
   // After each second of the run, with secondsLeft() one lower.
   std::function<void()> onSecond;
-  // At the end of a run, after its last second, with the model idle again; `lateMs` is how
-  // long after endsAt() the end came (the machine slept, or the thread was busy), 0 when on
-  // time.
-  std::function<void(std::int64_t lateMs)> onEnd;
+  // At the end of a run, after its last second, with the model idle again: how long after
+  // endsAt() the end came (the machine slept, or the thread was busy), 0 when on time, and
+  // whether the machine slept while the run ran (a pause's sleep does not count).
+  std::function<void(const Lateness& lateness)> onEnd;
 
   // A run of `durationMs` from now, from any state. A duration outside 1 to kMaxDurationMs
   // throws std::invalid_argument and changes nothing.
@@ -69,6 +70,7 @@ class Countdown {
   platform::Clock& clock_;
   Ticker& seconds_;
   Ticker& end_;
+  SleepMeter sleep_;
   State state_ = State::idle;
   std::int64_t durationMs_ = 0;
   std::int64_t endsAtMs_ = 0;

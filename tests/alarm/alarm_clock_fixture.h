@@ -50,7 +50,10 @@ class AlarmClockWindow final : public ui::TForm {
             .hideWindow = [this] { hooks.push_back("hide"); },
             .showWindow = [this] { hooks.push_back("show"); },
         },
-        [this] { hooks.push_back("finish"); });
+        [this](const timemodel::Lateness& l) {
+          hooks.push_back("finish");
+          lateness = l;
+        });
     // The settings panel's button only opens and closes the panel here.
     optionsbtn->OnClick = [this](ui::TObject*) {
       settingspgs->SetVisible(!settingspgs->Visible());
@@ -77,6 +80,8 @@ class AlarmClockWindow final : public ui::TForm {
   // The window's hooks and the finish actions, in the order called: "tray TEXT", "untray",
   // "hide", "show", "finish".
   std::vector<std::string> hooks;
+  // How late the last alarm fired.
+  timemodel::Lateness lateness;
 };
 
 class AlarmClockTest : public SimWindowTest<AlarmClockWindow> {

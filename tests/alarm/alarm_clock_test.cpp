@@ -58,7 +58,16 @@ TEST_F(AlarmClockTest, APriorityAlarmHidesTheWindowBehindATrayIconAndShowsItWhen
   EXPECT_FALSE(form->optionsbtn->Enabled());
   Wait(60);
   EXPECT_EQ(form->hooks, (Hooks{"tray 10:01:00AM", "hide", "untray", "show", "finish"}));
+  EXPECT_FALSE(form->lateness.told());
   ExpectIdle();
+
+  // The machine slept through the next one: the finish hears how late it fired, and why.
+  form->hooks.clear();
+  Start("10", "03", 0, true);
+  sim.sleep(300000);
+  EXPECT_EQ(form->hooks, (Hooks{"tray 10:03:00AM", "hide", "untray", "show", "finish"}));
+  EXPECT_EQ(form->lateness.lateMs, 180000);
+  EXPECT_TRUE(form->lateness.slept);
 
   // Stopped by hand, the alarm shows nothing: the user reached the window already.
   form->hooks.clear();

@@ -317,4 +317,26 @@ TEST_F(MainFormLayoutTest, TheEndOfACountdownRunsTheFinishActions) {
   EXPECT_EQ(sim.finishLog.size(), 4u) << "a stop runs no finish action";
 }
 
+// An end that came late says so under the message, in the window's language: a countdown the
+// machine slept through, an alarm whose process was stopped; an end on time adds nothing.
+TEST_F(MainFormLayoutTest, ALateEndTellsHowLateUnderTheMessage) {
+  StartStandard(0);
+  Wait(5);
+  sim.sleep(180000);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog.back(),
+            "box The time is over!\r\nEnded 2 min late: the computer was asleep.");
+
+  app->HandleEvent([this] { form->optionslnglist->UserSelect(1); });
+  StartStandard(0);
+  sim.stall(62600);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog.back(), "box The time is over!\r\nЗавершено с опозданием на 3 с.");
+
+  StartStandard(0);
+  sim.stall(62000);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog.back(), "box The time is over!");
+}
+
 }  // namespace

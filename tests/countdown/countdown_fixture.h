@@ -68,7 +68,10 @@ class CountdownWindow final : public ui::TForm {
                                           progressbar, timerstopbtn, settingspgs, options1chk,
                                           options2chk, options3chk, options1trk, options2trk,
                                           timer1, timer2},
-        *entry, *languages, [this] { ++finishes; });
+        *entry, *languages, [this](const timemodel::Lateness& l) {
+          ++finishes;
+          lateness = l;
+        });
     OnShortCut = [this](const ui::TShortCut& key, bool& handled) { handled = run->ShortCut(key); };
     languages->EngLang();
   }
@@ -98,8 +101,9 @@ class CountdownWindow final : public ui::TForm {
   std::unique_ptr<settings::Languages> languages;
   std::unique_ptr<countdown::DurationEntry> entry;
   std::unique_ptr<countdown::CountdownRun> run;
-  // How often the end of a run handed over to the finish actions.
+  // How often the end of a run handed over to the finish actions, and how late the last came.
   int finishes = 0;
+  timemodel::Lateness lateness;
 };
 
 class CountdownTest : public SimWindowTest<CountdownWindow> {

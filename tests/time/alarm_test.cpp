@@ -34,11 +34,13 @@ class AlarmModelTest : public ::testing::Test {
                      alarm.secondDue();
                      if (alarm.secondsLeft() > 0) return;
                      firedAt.push_back(Now());
+                     lateness.push_back(alarm.lateness());
                      alarm.disarm();
                    }};
   timemodel::Alarm alarm{sim, ticker};
-  // When the count reached zero, on the steady clock.
+  // When the count reached zero, on the steady clock, and how late that was.
   std::vector<std::int64_t> firedAt;
+  std::vector<timemodel::Lateness> lateness;
 };
 
 // The alarm fires a whole number of seconds after it was armed: the seconds to its time of day
@@ -110,6 +112,34 @@ TEST_F(AlarmModelTest, AChangeOfTheWallClockArmsItAgainForItsTimeOfDay) {
   EXPECT_EQ(alarm.secondsLeft(), 57) << "and keeps its count";
   Wait(5000);
   EXPECT_TRUE(firedAt.empty());
+}
+
+// An alarm that fires after the machine slept through its time says how late it is and that
+// the machine slept; a process that was stopped is late without a sleep; the clock set right
+// after a wake-up keeps the sleep measured so far.
+TEST_F(AlarmModelTest, AnAlarmFiredLateSaysHowLateAndWhetherTheMachineSlept) {
+  SetClock(10, 0, 0);
+  alarm.arm(TimeOfDay(10, 0, 30));
+  sim.sleep(100000);
+  ASSERT_EQ(lateness.size(), 1u);
+  EXPECT_EQ(lateness[0].lateMs, 70000);
+  EXPECT_TRUE(lateness[0].slept);
+
+  SetClock(11, 0, 0);
+  alarm.arm(TimeOfDay(11, 0, 30));
+  sim.stall(100000);
+  ASSERT_EQ(lateness.size(), 2u);
+  EXPECT_EQ(lateness[1].lateMs, 70000);
+  EXPECT_FALSE(lateness[1].slept);
+
+  SetClock(12, 0, 0);
+  alarm.arm(TimeOfDay(12, 0, 30));
+  sim.sleep(10000);
+  SetClock(12, 0, 12);
+  sim.stall(23000);
+  ASSERT_EQ(lateness.size(), 3u);
+  EXPECT_EQ(lateness[2].lateMs, 5000);
+  EXPECT_TRUE(lateness[2].slept);
 }
 
 }  // namespace

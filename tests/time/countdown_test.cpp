@@ -20,7 +20,9 @@ class CountdownModelTest : public ::testing::Test {
  protected:
   CountdownModelTest() {
     model.onSecond = [this] { seconds.push_back({sim.steadyMs(), model.secondsLeft()}); };
-    model.onEnd = [this](std::int64_t lateMs) { ends.push_back({sim.steadyMs(), lateMs}); };
+    model.onEnd = [this](const timemodel::Lateness& l) {
+      ends.push_back({sim.steadyMs(), l.lateMs, l.slept});
+    };
   }
 
   void Wait(double s) { sim.advance(static_cast<std::int64_t>(s * 1000)); }
@@ -32,6 +34,7 @@ class CountdownModelTest : public ::testing::Test {
   };
   struct End {
     std::int64_t at, late;
+    bool slept = false;
     bool operator==(const End&) const = default;
   };
 
@@ -126,16 +129,20 @@ TEST_F(CountdownModelTest, APauseAmongLateSecondsCountsThoseAlreadyPast) {
   EXPECT_EQ(ends, (std::vector<End>{{60000, 0}}));
 }
 
-// The machine sleeps during a run: the seconds it slept through all come at the wake-up, then
-// the end if it fell due meanwhile, saying how late it is.
+// The machine sleeps (or the process is stopped) during a run: the seconds it missed all come
+// at the wake-up, then the end if it fell due meanwhile, saying how late it is and whether the
+// machine slept.
 TEST_F(CountdownModelTest, AnEndAfterASleepComesAtTheWakeUpAndSaysHowLate) {
   struct Case {
     const char* what;
+    bool asleep;
     std::int64_t sleepMs;
     End end;
   } cases[] = {
-      {"through the end", 100000, {105000, 45000}},
-      {"waking before the end", 30000, {60000, 0}},
+      {"asleep through the end", true, 100000, {105000, 45000, true}},
+      {"stopped through the end", false, 100000, {105000, 45000, false}},
+      {"asleep, waking before the end", true, 30000, {60000, 0, true}},
+      {"asleep for less than a second", true, 999, {60000, 0, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,16 +151,40 @@ TEST_F(CountdownModelTest, AnEndAfterASleepComesAtTheWakeUpAndSaysHowLate) {
     ends.clear();
     model.start(60000);
     Wait(5);
-    sim.stall(c.sleepMs);
+    if (c.asleep) {
+      sim.sleep(c.sleepMs);
+    } else {
+      sim.stall(c.sleepMs);
+    }
     EXPECT_EQ(seconds.size(),
               static_cast<std::size_t>(std::min<std::int64_t>(60, 5 + c.sleepMs / 1000)));
     Wait(60);
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0], (End{t0 + c.end.at, c.end.late}));
+    EXPECT_EQ(ends[0], (End{t0 + c.end.at, c.end.late, c.end.slept}));
     EXPECT_EQ(seconds.size(), 60u);
     EXPECT_EQ(seconds.back().left, 0);
     EXPECT_EQ(model.state(), State::idle);
   }
+}
+
+// A sleep while the run is paused is not the run's: only the spans it ran count.
+TEST_F(CountdownModelTest, ASleepDuringAPauseIsNotTheRuns) {
+  model.start(10000);
+  Wait(2);
+  model.pause();
+  sim.sleep(60000);
+  model.resume();
+  sim.stall(20000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].late, 12000);
+  EXPECT_FALSE(ends[0].slept);
+  model.start(10000);
+  Wait(2);
+  model.pause();
+  model.resume();
+  sim.sleep(20000);
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_TRUE(ends[1].slept);
 }
 
 }  // namespace

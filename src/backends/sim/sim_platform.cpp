@@ -102,6 +102,11 @@ void SimPlatform::stall(std::int64_t ms) {
   queue_.fireDue(now_);
 }
 
+void SimPlatform::sleep(std::int64_t ms) {
+  sleptMs_ += ms;
+  stall(ms);
+}
+
 void SimPlatform::setLocalTime(const platform::LocalTime& t) {
   start_ = t;
   startSteady_ = now_;

@@ -164,9 +164,11 @@ class SimPlatform : public platform::Clock,
 
   // Virtual time. Every timer tick due within the span is delivered at its due time.
   void advance(std::int64_t ms);
-  // The machine sleeps, or the user-interface thread is kept busy, for the span: time moves
+  // The user-interface thread is kept busy (or the process stopped) for the span: time moves
   // on with no tick delivered, and at its end the timers get what they missed at once.
   void stall(std::int64_t ms);
+  // The machine sleeps for the span: a stall that the awake clock does not count.
+  void sleep(std::int64_t ms);
   // Sets the wall clock, which reports the change as a clock set by hand would.
   void setLocalTime(const platform::LocalTime& t);
   // The machine has been running for `ms` now; the tick count is the low 32 bits of that, so
@@ -222,6 +224,7 @@ class SimPlatform : public platform::Clock,
   std::uint32_t tickCount() override;
   std::int64_t uptimeMs() override { return uptimeBase_ + now_; }
   std::int64_t steadyMs() override { return now_; }
+  std::int64_t awakeMs() override { return now_ - sleptMs_; }
   void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::TimerService
   platform::TimerId startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
@@ -328,6 +331,7 @@ class SimPlatform : public platform::Clock,
   platform::Platform ports_;
   backends::TimerQueue queue_;
   std::int64_t now_ = 0;
+  std::int64_t sleptMs_ = 0;
   // The uptime at virtual time 0.
   std::int64_t uptimeBase_ = 1000000;
   platform::LocalTime start_{2026, 12, 16, 10, 0, 0, 0};

@@ -63,6 +63,18 @@ platform::LocalTime Win32Platform::localTime() {
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
+std::int64_t Win32Platform::awakeMs() {
+  using Query = BOOL(WINAPI*)(PULONGLONG);
+  static const Query query = [] {
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    FARPROC found = kernel ? GetProcAddress(kernel, "QueryUnbiasedInterruptTime") : nullptr;
+    return reinterpret_cast<Query>(reinterpret_cast<void*>(found));
+  }();
+  ULONGLONG hundredNs = 0;
+  if (!query || !query(&hundredNs)) return SteadyNowMs();
+  return static_cast<std::int64_t>(hundredNs / 10000);
+}
+
 std::uint32_t Win32Platform::tickCount() {
   return GetTickCount();
 }

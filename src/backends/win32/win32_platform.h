@@ -44,6 +44,9 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   std::uint32_t tickCount() override;
   std::int64_t uptimeMs() override;
   std::int64_t steadyMs() override { return SteadyNowMs(); }
+  // The unbiased interrupt time, which stands still while the machine sleeps (Windows 7 on;
+  // the steady clock before).
+  std::int64_t awakeMs() override;
   // The handler runs when the system reports a change of the time (WM_TIMECHANGE): a set of
   // the clock, a change of the time zone or of daylight saving time.
   void setWallClockChangedHandler(std::function<void()> handler) override;

@@ -73,6 +73,11 @@ constinit const Language kEnglish = {
     .runningBarHint = "Click the bar or press Space to pause",
     .barTimeLeft = "{left} left, ends at {end}",
     .barTimeLeftPaused = "{left} left",
+    .endedLate = "Ended {late} late.",
+    .endedLateAsleep = "Ended {late} late: the computer was asleep.",
+    .secondsShort = "s",
+    .minutesShort = "min",
+    .hoursShort = "h",
     .alarmPriorityHelp =
         {
             .caption = "Help: Alarmclock",

@@ -112,6 +112,13 @@ struct Language {
   // ("{end}"); while paused, the time left alone.
   Text barTimeLeft;
   Text barTimeLeftPaused;
+  // The line an end adds when it came late ("{late}": the lateness with its unit), and when the
+  // machine slept meanwhile; the units of seconds, minutes and hours.
+  Text endedLate;
+  Text endedLateAsleep;
+  Text secondsShort;
+  Text minutesShort;
+  Text hoursShort;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
 };

@@ -76,6 +76,11 @@ constinit const Language kRussian = {
     .runningBarHint = "Щёлкните по полосе или нажмите Пробел, чтобы поставить на паузу",
     .barTimeLeft = "Осталось {left}, конец в {end}",
     .barTimeLeftPaused = "Осталось {left}",
+    .endedLate = "Завершено с опозданием на {late}.",
+    .endedLateAsleep = "Завершено с опозданием на {late}: компьютер спал.",
+    .secondsShort = "с",
+    .minutesShort = "мин",
+    .hoursShort = "ч",
     .alarmPriorityHelp =
         {
             .caption = "Помощь: Будильник",

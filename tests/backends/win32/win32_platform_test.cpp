@@ -38,5 +38,17 @@ TEST(Win32PlatformTest, TheTickCountIsTheLowPartOfTheUptime) {
   EXPECT_GE(platform.steadyMs(), steady);
 }
 
+// The awake clock leaves the sleeps out: it is the unbiased interrupt time.
+TEST(Win32PlatformTest, TheAwakeClockIsTheUnbiasedInterruptTime) {
+  Win32Platform platform(
+      (std::filesystem::temp_directory_path() / "horalix-platform-test.ini").string());
+  ULONGLONG before = 0, after = 0;
+  ASSERT_TRUE(QueryUnbiasedInterruptTime(&before));
+  const std::int64_t awake = platform.awakeMs();
+  ASSERT_TRUE(QueryUnbiasedInterruptTime(&after));
+  EXPECT_GE(awake, static_cast<std::int64_t>(before / 10000));
+  EXPECT_LE(awake, static_cast<std::int64_t>(after / 10000));
+}
+
 }  // namespace
 }  // namespace win32backend
