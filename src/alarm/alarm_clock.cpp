@@ -13,9 +13,9 @@ constexpr int kMaxHour = 12;
 constexpr int kMaxMinute = 59;
 }  // namespace
 
-AlarmClock::AlarmClock(const Controls& controls, WindowHooks hooks,
-                       std::function<void(const timemodel::Lateness&)> finish)
-    : c_(controls), hooks_(std::move(hooks)), finish_(std::move(finish)) {
+AlarmClock::AlarmClock(const Controls& controls, const settings::Languages& languages,
+                       WindowHooks hooks, std::function<void(const timemodel::Lateness&)> finish)
+    : c_(controls), hooks_(std::move(hooks)), finish_(std::move(finish)), languages_(languages) {
   c_.alarmstartbtn->OnClick = [this](ui::TObject* s) { alarmstartbtnClick(s); };
   c_.alarmstopbtn->OnClick = [this](ui::TObject* s) { alarmstopbtnClick(s); };
   c_.alarmhhedt->OnChange = [this](ui::TObject* s) { alarmhhedtChange(s); };
@@ -59,10 +59,18 @@ void AlarmClock::alarmstartbtnClick(ui::TObject*) {
   }
   c_.alarm1->SetActive(true);
   c_.alarm1->SetShowObject(c_.alarmstopbtn);
+  ShowRingTime();
   if (priority) {
     hiddenByPriority_ = true;
     if (hooks_.hideWindow) hooks_.hideWindow();
   }
+}
+
+void AlarmClock::ShowRingTime() {
+  const bool waiting = c_.alarm1->Active();
+  c_.alarmstopbtn->SetHint(
+      waiting ? ui::StringReplace(languages_.Texts().ringsAt.c_str(), "{time}", AlarmTimeText)
+              : "");
 }
 
 void AlarmClock::alarmstopbtnClick(ui::TObject*) {
@@ -74,6 +82,7 @@ void AlarmClock::alarmstopbtnClick(ui::TObject*) {
   }
   c_.alarmxchk->SetChecked(false);
   c_.alarm1->SetActive(false);
+  ShowRingTime();
   hiddenByPriority_ = false;
   if (hooks_.deleteTrayIcon) hooks_.deleteTrayIcon(AlarmTimeText);
 }

@@ -8,6 +8,7 @@
 
 #include "alarm/ralarm.h"
 #include "alarm/window_hooks.h"
+#include "settings/lang.h"
 #include "ui/comctrls.h"
 #include "ui/form.h"
 #include "ui/stdctrls.h"
@@ -46,7 +47,8 @@ class AlarmClock {
   // Takes the buttons' clicks, the fields' changes, the alarm's firing and the changes of the
   // wall clock from now on. `finish` runs the finish actions after an alarm has fired and
   // stopped, told how late it fired.
-  AlarmClock(const Controls& controls, WindowHooks hooks,
+  // `languages` gives the texts of the interface language.
+  AlarmClock(const Controls& controls, const settings::Languages& languages, WindowHooks hooks,
              std::function<void(const timemodel::Lateness&)> finish);
   ~AlarmClock();
   AlarmClock(const AlarmClock&) = delete;
@@ -54,6 +56,9 @@ class AlarmClock {
 
   void AlarmTimeProc();
   void alarmstartbtnClick(ui::TObject* Sender);
+  // While an alarm waits, the stop button's tip tells when it rings, in the language of the
+  // moment; the language's change calls it again.
+  void ShowRingTime();
   void alarmstopbtnClick(ui::TObject* Sender);
   void alarm1Alarm(ui::TObject* Sender);
   void alarmhhedtChange(ui::TObject* Sender);
@@ -86,6 +91,7 @@ class AlarmClock {
   // The start hid the window for the alarm priority; the alarm shows it again.
   bool hiddenByPriority_ = false;
   std::function<void(const timemodel::Lateness&)> finish_;
+  const settings::Languages& languages_;
 };
 
 }  // namespace alarmclock

@@ -185,7 +185,7 @@ void Tmainform::CreateSubsystems() {
           .settingspgs = settingspgs,
           .alarm1 = alarm1,
       },
-      alarmTray->Hooks(), [this](const timemodel::Lateness& l) { FinishRun(l); });
+      *languages, alarmTray->Hooks(), [this](const timemodel::Lateness& l) { FinishRun(l); });
   stopWatch = std::make_unique<stopwatch::StopWatch>(
       stopwatch::StopWatch::Controls{
           .secondstartbtn = secondstartbtn,
@@ -215,6 +215,7 @@ void Tmainform::ConnectHandlers() {
   languages->OnLanguageChanged = [this] {
     stopWatch->WindowsTimeProc();
     ExplainWindowLimits();
+    alarmClock->ShowRingTime();
   };
   timer4->SetOnTimer([this](ui::TObject* s) { timer4Timer(s); });
   about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };

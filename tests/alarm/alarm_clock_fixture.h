@@ -39,11 +39,17 @@ class AlarmClockWindow final : public ui::TForm {
     alarm1 = Make<TRealAlarm>("alarm1");
     timer4 = Make<ui::TTimer>("timer4");
     timer4->SetMissedTicks(platform::MissedTicks::OneForAll);
+    optionslnglist = Make<ui::TComboBox>("optionslnglist", settingspgs);
+    optionslnglist->SetItems(settings::LanguageNames());
+    optionslnglist->SetItemIndex(0);
+    languages = std::make_unique<settings::Languages>(
+        settings::Languages::Controls{.window = this, .optionslnglist = optionslnglist});
 
     clock = std::make_unique<alarmclock::AlarmClock>(
         alarmclock::AlarmClock::Controls{this, alarmtimelbl, alarmhhedt, alarmmmedt, alarmamlist,
                                          alarmstartbtn, alarmstopbtn, alarmxchk, alarm1chk,
                                          timerlist, optionsbtn, settingspgs, alarm1},
+        *languages,
         alarmclock::AlarmClock::WindowHooks{
             .addTrayIcon = [this](const std::string& text) { hooks.push_back("tray " + text); },
             .deleteTrayIcon = [this](const std::string&) { hooks.push_back("untray"); },
@@ -79,6 +85,8 @@ class AlarmClockWindow final : public ui::TForm {
   std::unique_ptr<alarmclock::AlarmClock> clock;
   // The window's hooks and the finish actions, in the order called: "tray TEXT", "untray",
   // "hide", "show", "finish".
+  ui::TComboBox* optionslnglist;
+  std::unique_ptr<settings::Languages> languages;
   std::vector<std::string> hooks;
   // How late the last alarm fired.
   timemodel::Lateness lateness;

@@ -56,8 +56,15 @@ TEST_F(AlarmClockTest, APriorityAlarmHidesTheWindowBehindATrayIconAndShowsItWhen
   EXPECT_EQ(form->hooks, (Hooks{"tray 10:01:00AM", "hide"}));
   EXPECT_FALSE(form->timerlist->Enabled());
   EXPECT_FALSE(form->optionsbtn->Enabled());
+  // While it waits, the stop button's tip tells when it rings, in the language of the moment.
+  EXPECT_EQ(form->alarmstopbtn->Hint(), "Rings at 10:01:00AM: click to cancel the alarm");
+  form->optionslnglist->SetItemIndex(1);
+  form->clock->ShowRingTime();
+  EXPECT_EQ(form->alarmstopbtn->Hint(), "Зазвонит в 10:01:00AM: нажмите, чтобы отменить будильник");
+  form->optionslnglist->SetItemIndex(0);
   Wait(60);
   EXPECT_EQ(form->hooks, (Hooks{"tray 10:01:00AM", "hide", "untray", "show", "finish"}));
+  EXPECT_EQ(form->alarmstopbtn->Hint(), "");
   EXPECT_FALSE(form->lateness.told());
   ExpectIdle();
 

@@ -65,6 +65,21 @@ TEST_F(AlarmMainFormTest, AnAlarmFiresInAnyModeAndRunsTheFinishActions) {
   EXPECT_FALSE(form->alarmxchk->Checked());
 }
 
+// While the alarm waits, its stop button tells when it rings, in the language the user picks
+// meanwhile; an alarm that slept through its time says so under its message.
+TEST_F(AlarmMainFormTest, TheWaitingAlarmTellsItsTimeAndALateOneHowLate) {
+  app->HandleEvent([this] { form->timerlist->UserSelect(1); });
+  SetAlarm("10", "01", 0);
+  EXPECT_EQ(form->alarmstopbtn->Hint(), "Rings at 10:01:00AM: click to cancel the alarm");
+  app->HandleEvent([this] { form->optionslnglist->UserSelect(1); });
+  EXPECT_EQ(form->alarmstopbtn->Hint(), "Зазвонит в 10:01:00AM: нажмите, чтобы отменить будильник");
+  sim.sleep(3 * 3600 * 1000);
+  sim.runWorkers();
+  EXPECT_EQ(sim.finishLog.back(),
+            "box The time is over!\r\nЗавершено с опозданием на 3 ч: компьютер спал.");
+  EXPECT_EQ(form->alarmstopbtn->Hint(), "");
+}
+
 // With auto-exit the program closes only after the message box's worker has ended.
 TEST_F(AlarmMainFormTest, AnAlarmWithAutoExitClosesOnceTheMessageIsDone) {
   form->events6chk->SetChecked(true);

@@ -73,6 +73,7 @@ constinit const Language kEnglish = {
     .runningBarHint = "Click the bar or press Space to pause",
     .barTimeLeft = "{left} left, ends at {end}",
     .barTimeLeftPaused = "{left} left",
+    .ringsAt = "Rings at {time}: click to cancel the alarm",
     .endedLate = "Ended {late} late.",
     .endedLateAsleep = "Ended {late} late: the computer was asleep.",
     .secondsShort = "s",

@@ -114,6 +114,8 @@ struct Language {
   Text barTimeLeftPaused;
   // The line an end adds when it came late ("{late}": the lateness with its unit), and when the
   // machine slept meanwhile; the units of seconds, minutes and hours.
+  // The tip of the alarm's stop button while it counts down: the time it rings ("{time}").
+  Text ringsAt;
   Text endedLate;
   Text endedLateAsleep;
   Text secondsShort;

@@ -76,6 +76,7 @@ constinit const Language kRussian = {
     .runningBarHint = "Щёлкните по полосе или нажмите Пробел, чтобы поставить на паузу",
     .barTimeLeft = "Осталось {left}, конец в {end}",
     .barTimeLeftPaused = "Осталось {left}",
+    .ringsAt = "Зазвонит в {time}: нажмите, чтобы отменить будильник",
     .endedLate = "Завершено с опозданием на {late}.",
     .endedLateAsleep = "Завершено с опозданием на {late}: компьютер спал.",
     .secondsShort = "с",
