@@ -97,6 +97,7 @@ void CountdownRun::TimerStartProc() {
   c_.progressbar->SetProgress(0);
   c_.progressbar->SetPaused(false);
   ShowBarHint();
+  ShowProgress(platform::ProgressState::normal);
   if (c_.options1chk->Checked()) {
     Application().Platform().windows.setTopmost(window.Handle(), true);
   }
@@ -129,6 +130,12 @@ void CountdownRun::ShowSecondPassed() {
   c_.progressbar->AddProgress(1);
   ShowTimeLeft(strings_.TimeLeftSuffix);
   ShowBarHint();
+  ShowProgress(platform::ProgressState::normal);
+}
+
+void CountdownRun::ShowProgress(platform::ProgressState state) {
+  Application().Platform().taskbar.setProgress(
+      c_.window->Handle(), state, c_.progressbar->Progress(), c_.progressbar->MaxValue());
 }
 
 void CountdownRun::ShowBarHint() {
@@ -175,12 +182,14 @@ void CountdownRun::TogglePause() {
       if (countdown_.state() != State::paused) return;
       c_.progressbar->SetPaused(true);
       ShowBarHint();
+      ShowProgress(platform::ProgressState::paused);
       ShowTimeLeft(Texts().PausedSuffix.c_str());
       break;
     case State::paused:
       countdown_.resume();
       c_.progressbar->SetPaused(false);
       ShowBarHint();
+      ShowProgress(platform::ProgressState::normal);
       ShowTimeLeft(strings_.TimeLeftSuffix);
       break;
     case State::idle:
@@ -196,6 +205,10 @@ void CountdownRun::RunEnded(const timemodel::Lateness& lateness) {
   // However late the end came (the machine slept through it), the window comes back and the
   // finish actions run.
   timerstopbtnClick(c_.window);
+  // The taskbar button asks for attention with the whole done, until the next run.
+  const int total = c_.progressbar->MaxValue();
+  Application().Platform().taskbar.setProgress(c_.window->Handle(), platform::ProgressState::ended,
+                                               total, total);
   if (finish_) finish_(lateness);
 }
 
@@ -218,6 +231,7 @@ void CountdownRun::timerstopbtnClick(ui::TObject*) {
   countdown_.stop();
   SetBlend(255, window.Handle());
   Application().Platform().windows.setTopmost(window.Handle(), false);
+  ShowProgress(platform::ProgressState::none);
 }
 
 }  // namespace countdown

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "countdown/duration_entry.h"
+#include "platform/taskbar.h"
 #include "platform/window_manager.h"
 #include "settings/lang.h"
 #include "time/countdown.h"
@@ -95,6 +96,8 @@ class CountdownRun {
   void ShowTimeLeft(const std::string& suffix);
   // The bar's tip: the time left and the end's clock time, and how to pause or go on.
   void ShowBarHint();
+  // The run's progress on the taskbar button, as the gauge shows it.
+  void ShowProgress(platform::ProgressState state);
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;

@@ -14,6 +14,7 @@
 #include "platform/shell.h"
 #include "platform/shutdown.h"
 #include "platform/sound.h"
+#include "platform/taskbar.h"
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/tray.h"
@@ -40,6 +41,7 @@ struct Platform {
   StandardOutput& standardOutput;
   Shell& shell;
   Instances& instances;
+  TaskbarProgress& taskbar;
 };
 
 }  // namespace platform

@@ -99,6 +99,11 @@ TEST_F(CountdownTest, AClickOnTheBarPausesTheRunAndTheNextGoesOnWithTheEndMovedB
             "0:00:50 left\nPaused: click the bar or press Space to go on");
   EXPECT_EQ(app->Title(), "0:00:50 - Paused");
   EXPECT_EQ(sim.runningTimers(), 0u);
+  // The taskbar button follows the gauge: a start, each second, the pause.
+  ASSERT_EQ(sim.taskbarCalls.size(), 12u);
+  EXPECT_EQ(sim.taskbarCalls[0], "normal 0/60");
+  EXPECT_EQ(sim.taskbarCalls[10], "normal 10/60");
+  EXPECT_EQ(sim.taskbarCalls[11], "paused 10/60");
 
   sim.titles.clear();
   Wait(30);
@@ -123,6 +128,10 @@ TEST_F(CountdownTest, AClickOnTheBarPausesTheRunAndTheNextGoesOnWithTheEndMovedB
   EXPECT_FALSE(Running());
   EXPECT_EQ(form->finishes, 1);
   EXPECT_EQ(sim.steadyMs() - startedAt, 90000);
+  // Resumed, it went on from the paused value; the end cleared it and asked for attention.
+  EXPECT_EQ(sim.taskbarCalls[12], "normal 10/60");
+  const std::vector<std::string> last(sim.taskbarCalls.end() - 3, sim.taskbarCalls.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"normal 60/60", "none", "ended 60/60"}));
 }
 
 // Space pauses and resumes a run, whichever control has the focus; other keys, Space with a
@@ -160,6 +169,7 @@ TEST_F(CountdownTest, APausedRunStopsAndTheNextStartsUnpaused) {
   EXPECT_EQ(form->progressbar->Hint(),
             "Осталось 0:00:58\nПауза: щёлкните по полосе или нажмите Пробел, чтобы продолжить");
   UserClick(form->timerstopbtn);
+  EXPECT_EQ(sim.taskbarCalls.back(), "none");
   EXPECT_FALSE(Running());
   EXPECT_FALSE(form->progressbar->Paused());
   EXPECT_EQ(form->Height(), 147);

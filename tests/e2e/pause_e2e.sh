@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Pauses a countdown as a user would, under a window manager: a 3-second countdown paused by a
 # click on its bar for 3 seconds, then resumed with Space, ends about 6 seconds after its
-# start; meanwhile the title says it is paused.
+# start; meanwhile the title says it is paused. The launchers hear its progress on the
+# session bus, and the end's call for attention.
 #
 #   pause_e2e.sh PATH_TO_BUILT_HORALIX
 set -euo pipefail
@@ -12,6 +13,9 @@ BIN=${1:?usage: pause_e2e.sh PATH_TO_BUILT_HORALIX}
 source "$(dirname "$0")/x_session.sh"
 start_session openbox
 
+dbus-monitor --session "type='signal',interface='com.canonical.Unity.LauncherEntry'" \
+  >"$WORK/launcher.log" 2>&1 &
+PIDS+=($!)
 start_as "$BIN" horalix
 WID=$(find_window Horalix) || true
 [[ -n $WID ]] || fail "no window named 'Horalix' appeared"
@@ -42,3 +46,13 @@ elapsed=$(($(date +%s%3N) - started))
 ((elapsed >= 5500 && elapsed <= 9000)) ||
   fail "the countdown ended ${elapsed} ms after its start, not about 6 s"
 echo "ok: the paused countdown ended ${elapsed} ms after its start"
+
+# The launcher entry: progress while it ran, one signal a second at most, the end urgent.
+updates() { grep -c 'member=Update' "$WORK/launcher.log" || true; }
+wait_for 3 bash -c "grep -A1 '\"urgent\"' '$WORK/launcher.log' | grep -q 'boolean true'" ||
+  fail "no launcher Update asked for attention at the end: $(cat "$WORK/launcher.log")"
+grep -q 'string "application://org.example.Horalix.desktop"' "$WORK/launcher.log" ||
+  fail "the launcher Update names another desktop entry"
+count=$(updates)
+((count >= 3 && count <= 10)) || fail "$count launcher updates for a 3-second countdown"
+echo "ok: $count launcher updates, the last asking for attention"

@@ -7,6 +7,7 @@
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
 #include "backends/common/posix_shell.h"
+#include "backends/qt/launcher_entry.h"
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/local_instances.h"
 #include "backends/qt/logind_shutdown.h"
@@ -84,6 +85,7 @@ class QtPlatform : public platform::Clock,
   QuitRequests quitRequests_;
   backends::PosixShell shell_;
   LocalInstances instances_;
+  LauncherEntry taskbar_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;

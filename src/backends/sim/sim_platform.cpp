@@ -74,7 +74,19 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 
 SimPlatform::SimPlatform()
     : ports_{*this,    *this,     *this, *this,  *this,    *this,    *this, *this, *this,
-             settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this} {}
+             settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this, *this} {}
+
+void SimPlatform::setProgress(platform::WindowHandle, platform::ProgressState state,
+                              std::int64_t done, std::int64_t total) {
+  using S = platform::ProgressState;
+  if (state == S::none) {
+    taskbarCalls.push_back("none");
+    return;
+  }
+  const char* name = state == S::normal ? "normal" : state == S::paused ? "paused" : "ended";
+  taskbarCalls.push_back(std::string(name) + " " + std::to_string(done) + "/" +
+                         std::to_string(total));
+}
 
 bool SimPlatform::startAnotherCopy(const std::vector<std::string>& arguments) {
   if (!requestHandler_) return false;

@@ -155,7 +155,8 @@ class SimPlatform : public platform::Clock,
                     public platform::Sound,
                     public platform::Programs,
                     public platform::Tray,
-                    public platform::Instances {
+                    public platform::Instances,
+                    public platform::TaskbarProgress {
  public:
   SimPlatform();
   ~SimPlatform() override;
@@ -293,6 +294,12 @@ class SimPlatform : public platform::Clock,
   }
   bool moduleLoaded(const std::string& name) override { return loadedModules.count(name) > 0; }
   std::set<std::string> loadedModules;
+  // platform::TaskbarProgress. Every request, in order: "normal DONE/TOTAL", "paused ...",
+  // "ended ...", "none".
+  std::vector<std::string> taskbarCalls;
+  void setProgress(platform::WindowHandle window, platform::ProgressState state, std::int64_t done,
+                   std::int64_t total) override;
+
   // platform::Tray. Every add and delete asked for, in order, as "add ID TIP" and
   // "delete ID TIP"; the icon in the notification area now; where a click on it happens.
   std::vector<std::string> trayCalls;

@@ -55,7 +55,7 @@ Win32Platform::Win32Platform(SettingsLocation settings)
       settings_(std::move(settings)),
       ports_{*this,    timers_,   dialogs_,        windows_,  *this,      loop_,
              threads_, sound_,    programs_,       settings_, autostart_, tray_,
-             dialUp_,  shutdown_, standardOutput_, shell_,    instances_} {}
+             dialUp_,  shutdown_, standardOutput_, shell_,    instances_, taskbar_} {}
 
 platform::LocalTime Win32Platform::localTime() {
   SYSTEMTIME now{};

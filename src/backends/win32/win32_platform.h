@@ -17,6 +17,7 @@
 #include "backends/win32/shell.h"
 #include "backends/win32/shutdown.h"
 #include "backends/win32/sound.h"
+#include "backends/win32/taskbar.h"
 #include "backends/win32/threads.h"
 #include "backends/win32/timer_service.h"
 #include "backends/win32/tray.h"
@@ -78,6 +79,7 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   Win32StandardOutput standardOutput_;
   Win32Shell shell_;
   Win32Instances instances_;
+  Win32Taskbar taskbar_;
   platform::Platform ports_;
 };
 

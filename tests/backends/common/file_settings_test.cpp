@@ -118,9 +118,9 @@ TEST_F(FileSettingsTest, AFreshFileHoldsTheDefaultsByteForByte) {
   const std::string path = (dir / "divivar.ini").string();
   backends::FileSettings file({path, path});
   sim::SimPlatform sim;
-  platform::Platform ports{
-      sim,  sim,           sim, sim,        sim,          sim,          sim,       sim, sim,
-      file, sim.autostart, sim, sim.dialUp, sim.shutdown, sim.shutdown, sim.shell, sim};
+  platform::Platform ports{sim,        sim,          sim,          sim,       sim,           sim,
+                           sim,        sim,          sim,          file,      sim.autostart, sim,
+                           sim.dialUp, sim.shutdown, sim.shutdown, sim.shell, sim,           sim};
   ui::TApplication app(ports, sim.peers());
   auto* form = app.CreateForm<Tmainform>();
   app.Run();

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "app/main.h"
+#include "backends/qt/launcher_entry.h"
 #include "qt_fixture.h"
 
 namespace {
@@ -284,6 +285,57 @@ TEST_F(QtTrayTest, WithoutANotificationAreaPriorityMinimizesTheWindow) {
   EXPECT_TRUE(window->isMinimized());
 }
 
+// Hears the launcher entry's Update signals on a connection of its own.
+class UpdateListener final : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QDBusMessage> updates;
+
+ public Q_SLOTS:
+  void heard(const QDBusMessage& message) { updates << message; }
+};
+
+// The countdown's progress reaches the launchers as Update signals for the program's desktop
+// entry: progress, whether it shows, and the end's call for attention; a request that changes
+// nothing they show sends nothing.
+TEST(LauncherEntryTest, ProgressGoesOutAsUpdateSignalsOnlyWhenItChanges) {
+  QDBusConnection listening =
+      QDBusConnection::connectToBus(QDBusConnection::SessionBus, "horalix-test-listener");
+  UpdateListener listener;
+  ASSERT_TRUE(listening.connect(QString(), "/org/example/Horalix/LauncherEntry",
+                                "com.canonical.Unity.LauncherEntry", "Update", &listener,
+                                SLOT(heard(QDBusMessage))));
+  using S = platform::ProgressState;
+  qtbackend::LauncherEntry entry;
+  entry.setProgress(1, S::none, 0, 0);
+  entry.setProgress(1, S::normal, 15, 60);
+  entry.setProgress(1, S::normal, 15, 60);
+  entry.setProgress(1, S::paused, 15, 60);
+  entry.setProgress(1, S::ended, 60, 60);
+  entry.setProgress(1, S::none, 0, 60);
+  const QDeadlineTimer deadline(5000);
+  while (listener.updates.size() < 3 && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+  ASSERT_EQ(listener.updates.size(), 3);
+  struct Expected {
+    double progress;
+    bool visible, urgent;
+  } expected[] = {{0.25, true, false}, {1.0, true, true}, {0.0, false, false}};
+  for (int i = 0; i < 3; ++i) {
+    const QList<QVariant> arguments = listener.updates[i].arguments();
+    ASSERT_EQ(arguments.size(), 2);
+    EXPECT_EQ(arguments[0].toString(), "application://org.example.Horalix.desktop");
+    const QVariantMap properties = qdbus_cast<QVariantMap>(arguments[1]);
+    EXPECT_DOUBLE_EQ(properties.value("progress").toDouble(), expected[i].progress) << i;
+    EXPECT_EQ(properties.value("progress-visible").toBool(), expected[i].visible) << i;
+    EXPECT_EQ(properties.value("urgent").toBool(), expected[i].urgent) << i;
+  }
+  QDBusConnection::disconnectFromBus("horalix-test-listener");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -320,3 +372,5 @@ int main(int argc, char** argv) {
   watcherThread.wait();
   return result;
 }
+
+#include "tray_test.moc"
