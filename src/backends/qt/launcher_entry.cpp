@@ -20,7 +20,11 @@ void LauncherEntry::setProgress(platform::WindowHandle, platform::ProgressState 
   next.visible = state != S::none;
   next.urgent = state == S::ended;
   if (next.visible && total > 0) {
-    next.progress = std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0);
+    // In whole hundredths, as the gauge's percentage: a dock's button shows no finer step, and
+    // an hour's countdown sends a signal every 36 s instead of every second, so the bus's
+    // thread stays asleep in between.
+    const std::int64_t hundredths = std::clamp<std::int64_t>(done * 100 / total, 0, 100);
+    next.progress = static_cast<double>(hundredths) / 100.0;
   }
   // Nothing shown yet and nothing to show: no signal, and no bus connection for it.
   if (shown_ ? *shown_ == next : !next.visible) return;

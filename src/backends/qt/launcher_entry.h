@@ -16,10 +16,10 @@ class LauncherEntry final : public platform::TaskbarProgress {
   // The program's desktop entry, as the launchers know it.
   static constexpr const char* kDesktopEntry = "org.example.Horalix.desktop";
 
-  // An Update signal with the progress (0 to 1), whether it shows, and whether the button asks
-  // for attention (the end). A paused run keeps its progress shown. The session bus is
-  // reached at the first signal; without one nothing is sent. A signal equal to the last one
-  // is not sent again.
+  // An Update signal with the progress (0 to 1 in hundredths), whether it shows, and whether
+  // the button asks for attention (the end). A paused run keeps its progress shown. The
+  // session bus is reached at the first signal; without one nothing is sent. A signal equal to
+  // the last one is not sent again.
   void setProgress(platform::WindowHandle window, platform::ProgressState state, std::int64_t done,
                    std::int64_t total) override;
 

@@ -311,6 +311,7 @@ TEST(LauncherEntryTest, ProgressGoesOutAsUpdateSignalsOnlyWhenItChanges) {
   entry.setProgress(1, S::none, 0, 0);
   entry.setProgress(1, S::normal, 15, 60);
   entry.setProgress(1, S::normal, 15, 60);
+  entry.setProgress(1, S::normal, 1509, 6000);  // the same hundredth
   entry.setProgress(1, S::paused, 15, 60);
   entry.setProgress(1, S::ended, 60, 60);
   entry.setProgress(1, S::none, 0, 60);
