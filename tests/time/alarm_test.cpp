@@ -118,28 +118,30 @@ TEST_F(AlarmModelTest, AChangeOfTheWallClockArmsItAgainForItsTimeOfDay) {
 // the machine slept; a process that was stopped is late without a sleep; the clock set right
 // after a wake-up keeps the sleep measured so far.
 TEST_F(AlarmModelTest, AnAlarmFiredLateSaysHowLateAndWhetherTheMachineSlept) {
-  SetClock(10, 0, 0);
-  alarm.arm(TimeOfDay(10, 0, 30));
-  sim.sleep(100000);
-  ASSERT_EQ(lateness.size(), 1u);
-  EXPECT_EQ(lateness[0].lateMs, 70000);
-  EXPECT_TRUE(lateness[0].slept);
+  for (bool asleep : {true, false}) {
+    SCOPED_TRACE(asleep ? "asleep" : "stopped");
+    lateness.clear();
+    SetClock(10, 0, 0);
+    alarm.arm(TimeOfDay(10, 0, 30));
+    if (asleep) {
+      sim.sleep(100000);
+    } else {
+      sim.stall(100000);
+    }
+    ASSERT_EQ(lateness.size(), 1u);
+    EXPECT_EQ(lateness[0].lateMs, 70000);
+    EXPECT_EQ(lateness[0].slept, asleep);
+  }
 
-  SetClock(11, 0, 0);
-  alarm.arm(TimeOfDay(11, 0, 30));
-  sim.stall(100000);
-  ASSERT_EQ(lateness.size(), 2u);
-  EXPECT_EQ(lateness[1].lateMs, 70000);
-  EXPECT_FALSE(lateness[1].slept);
-
+  lateness.clear();
   SetClock(12, 0, 0);
   alarm.arm(TimeOfDay(12, 0, 30));
   sim.sleep(10000);
   SetClock(12, 0, 12);
   sim.stall(23000);
-  ASSERT_EQ(lateness.size(), 3u);
-  EXPECT_EQ(lateness[2].lateMs, 5000);
-  EXPECT_TRUE(lateness[2].slept);
+  ASSERT_EQ(lateness.size(), 1u);
+  EXPECT_EQ(lateness[0].lateMs, 5000);
+  EXPECT_TRUE(lateness[0].slept);
 }
 
 }  // namespace
