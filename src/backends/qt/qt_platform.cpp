@@ -75,12 +75,6 @@ void QtPlatform::setWallClockChangedHandler(std::function<void()> handler) {
   wallClock_.setHandler(std::move(handler));
 }
 
-std::int64_t QtPlatform::awakeMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
 std::uint32_t QtPlatform::tickCount() {
   return static_cast<std::uint32_t>(BootTimeMs());
 }

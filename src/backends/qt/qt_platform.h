@@ -46,8 +46,7 @@ class QtPlatform : public platform::Clock,
   std::uint32_t tickCount() override;
   std::int64_t uptimeMs() override { return BootTimeMs(); }
   std::int64_t steadyMs() override { return BootTimeMs(); }
-  // CLOCK_MONOTONIC, which stands still while the machine is suspended.
-  std::int64_t awakeMs() override;
+  std::int64_t awakeMs() override { return MonotonicMs(); }
   void setWallClockChangedHandler(std::function<void()> handler) override;
   // platform::Environment
   std::string executablePath() override;

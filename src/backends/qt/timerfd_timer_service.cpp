@@ -11,10 +11,20 @@
 
 namespace qtbackend {
 
-std::int64_t BootTimeMs() {
+namespace {
+std::int64_t ClockMs(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_BOOTTIME, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+}  // namespace
+
+std::int64_t BootTimeMs() {
+  return ClockMs(CLOCK_BOOTTIME);
+}
+
+std::int64_t MonotonicMs() {
+  return ClockMs(CLOCK_MONOTONIC);
 }
 
 TimerfdTimerService::TimerfdTimerService()

@@ -16,6 +16,8 @@ namespace qtbackend {
 
 // Milliseconds on CLOCK_BOOTTIME: monotonic, and it keeps counting while the machine sleeps.
 std::int64_t BootTimeMs();
+// Milliseconds on CLOCK_MONOTONIC, which stands still while the machine is suspended.
+std::int64_t MonotonicMs();
 
 // Needs a running QCoreApplication on the calling thread; ticks arrive on that thread.
 class TimerfdTimerService : public platform::TimerService {
