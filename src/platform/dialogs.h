@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "platform/window_manager.h"
@@ -38,8 +39,14 @@ class Dialogs {
   // A modal message box; owner 0 means no owner window. Returns the button pressed. May be
   // called from a worker thread too, with no owner: the box then leaves the windows usable
   // and the worker waits until it is answered.
+  int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                 unsigned flags) {
+    return messageBox(owner, text, caption, flags, {});
+  }
+  // The same box, which also closes once `dismiss` is asked to stop (from any thread), as if
+  // its escape button had been pressed, and returns that button's answer.
   virtual int messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                         unsigned flags) = 0;
+                         unsigned flags, std::stop_token dismiss) = 0;
   // A modal open-file dialog. `filter` pairs names with patterns, all separated by vertical
   // bars ("WAV Files (*.wav)|*.wav;*.wave|All files|*"); the dialog starts at `initialFile`
   // when it names one. Returns the full path of the file the user chose, or nothing when the

@@ -9,6 +9,7 @@
 #include "platform/environment.h"
 #include "platform/event_loop.h"
 #include "platform/instances.h"
+#include "platform/notifications.h"
 #include "platform/programs.h"
 #include "platform/settings_file.h"
 #include "platform/shell.h"
@@ -18,6 +19,7 @@
 #include "platform/threads.h"
 #include "platform/timers.h"
 #include "platform/tray.h"
+#include "platform/wake.h"
 #include "platform/window_manager.h"
 
 namespace platform {
@@ -42,6 +44,8 @@ struct Platform {
   Shell& shell;
   Instances& instances;
   TaskbarProgress& taskbar;
+  Notifications& notifications;
+  WakeTimer& wake;
 };
 
 }  // namespace platform

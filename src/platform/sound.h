@@ -18,6 +18,9 @@ class Sound {
   // A WAV file; one that does not exist or cannot be played gives the desktop's default
   // sound instead.
   virtual void playFile(const std::string& path) = 0;
+  // Whether a sound played now could be heard at all: a sound output exists (a sound server
+  // answers, a wave-out device is there).
+  virtual bool canPlay() = 0;
 };
 
 }  // namespace platform

@@ -19,8 +19,11 @@ class Threads {
  public:
   virtual ~Threads() = default;
   // Starts a thread that runs body once; body must not throw. The thread may call only the
-  // ports that say they take calls from any thread (the message box).
-  virtual std::unique_ptr<Worker> startWorker(std::function<void()> body) = 0;
+  // ports that say they take calls from any thread (the message box). Once body has returned,
+  // onFinished (when given) runs on the user-interface thread, from its event loop (a wait's
+  // too), never inside this call; it does not run when the application has gone first.
+  virtual std::unique_ptr<Worker> startWorker(std::function<void()> body,
+                                              std::function<void()> onFinished) = 0;
   // Returns once the worker has ended, at once when it has already. Meanwhile the
   // user-interface thread goes on serving what the worker and the running timers need (the
   // worker's message box, paints, timer ticks), while the application's windows take no

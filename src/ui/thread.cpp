@@ -18,13 +18,19 @@ void TThread::WaitFor() {
 }
 
 void TThread::Start() {
-  worker_ = app_.Platform().threads.startWorker([self = shared_from_this()] {
-    try {
-      self->Execute();
-    } catch (...) {
-      // A worker has no one to report an error to: it simply ends.
-    }
-  });
+  worker_ = app_.Platform().threads.startWorker(
+      [self = shared_from_this()] {
+        try {
+          self->Execute();
+        } catch (...) {
+          // A worker has no one to report an error to: it simply ends.
+        }
+      },
+      [self = weak_from_this()] {
+        if (auto thread = self.lock(); thread && thread->OnTerminate) {
+          thread->OnTerminate(thread.get());
+        }
+      });
 }
 
 }  // namespace ui

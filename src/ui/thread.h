@@ -29,6 +29,10 @@ class TThread : public TObject, public std::enable_shared_from_this<TThread> {
   // input meanwhile, but a message box of the worker is served and timers keep ticking.
   void WaitFor();
 
+  // Runs on the user-interface thread once Execute has returned, from the event loop (a
+  // wait's too); set it right after the worker is made.
+  TNotifyEvent OnTerminate;
+
  protected:
   // Runs on the worker's own thread: it may use only data handed to the worker and the
   // ports that take calls from any thread. An error ends it; nothing is shown.

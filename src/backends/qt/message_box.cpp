@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -200,22 +201,40 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
 }  // namespace
 
 int MessageBoxDialogs::messageBox(platform::WindowHandle owner, const std::string& text,
-                                  const std::string& caption, unsigned flags) {
+                                  const std::string& caption, unsigned flags,
+                                  std::stop_token dismiss) {
+  // The box while it is open; set and read on the user-interface thread only.
+  auto open = std::make_shared<QPointer<QMessageBox>>();
+  auto dismissBox = [open] {
+    if (QMessageBox* box = *open) {
+      if (QAbstractButton* escape = box->escapeButton()) {
+        escape->click();
+      } else {
+        box->reject();
+      }
+    }
+  };
   if (std::this_thread::get_id() == uiThread_) {
     auto box = MakeBox(windows_.find(owner), text, caption, flags);
+    *open = box.get();
+    std::stop_callback onDismiss(dismiss, [calls = calls_, dismissBox] { calls->post(dismissBox); });
     box->exec();
     return ResultOf(*box);
   }
   auto answer = std::make_shared<std::promise<int>>();
   std::future<int> result = answer->get_future();
-  calls_->post([text, caption, flags, answer] {
+  calls_->post([text, caption, flags, answer, open] {
     QMessageBox* box = MakeBox(nullptr, text, caption, flags).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, answer](int) { answer->set_value(ResultOf(*box)); });
+    *open = box;
     box->show();
   });
+  // Registered after the box's making is posted, so that a dismissal (even one asked for
+  // already) reaches the box once it exists.
+  std::stop_callback onDismiss(dismiss, [calls = calls_, dismissBox] { calls->post(dismissBox); });
   try {
     return result.get();
   } catch (const std::future_error&) {

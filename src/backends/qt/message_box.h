@@ -18,8 +18,10 @@ class MessageBoxDialogs : public platform::Dialogs {
       : windows_(windows), calls_(std::move(calls)), uiThread_(std::this_thread::get_id()) {}
   // On the user-interface thread the box is modal. A worker thread gets a box of its own
   // that leaves the windows usable, and waits until it is answered, as the system's box does.
+  // A dismissal closes the box as its escape button would.
+  using platform::Dialogs::messageBox;
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
-                 unsigned flags) override;
+                 unsigned flags, std::stop_token dismiss) override;
   // On the user-interface thread only.
   std::optional<std::string> openFile(platform::WindowHandle owner, const std::string& title,
                                       const std::string& filter,

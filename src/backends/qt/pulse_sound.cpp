@@ -229,6 +229,22 @@ int OpenSoundFile(const std::string& path) {
 
 }  // namespace
 
+bool PulseSound::canPlay() {
+  const SoundLibraries& l = Libraries();
+  if (!l.pcm()) return false;
+  // A playback stream that the server accepts, closed again before a sample is written.
+  pa_sample_spec spec{};
+  spec.format = PA_SAMPLE_S16LE;
+  spec.rate = 44100;
+  spec.channels = 1;
+  int error = 0;
+  pa_simple* stream = l.simpleNew(nullptr, "Horalix", PA_STREAM_PLAYBACK, nullptr, "Sound check",
+                                  &spec, nullptr, nullptr, &error);
+  if (!stream) return false;
+  l.simpleFree(stream);
+  return true;
+}
+
 void PulseSound::playBeep() {
   const std::lock_guard<std::mutex> turn(playing_);
   PlayBuiltInBeep();

@@ -22,6 +22,8 @@ class PulseSound : public platform::Sound {
   // A file that cannot be read as sound gives the desktop's "bell" instead, or the built-in
   // beep where the desktop has no sound theme.
   void playFile(const std::string& path) override;
+  // A sound server accepts a playback stream.
+  bool canPlay() override;
 
  private:
   std::mutex playing_;

@@ -7,6 +7,7 @@
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
 #include "backends/common/posix_shell.h"
+#include "backends/qt/desktop_notifications.h"
 #include "backends/qt/launcher_entry.h"
 #include "backends/qt/linux_programs.h"
 #include "backends/qt/local_instances.h"
@@ -85,6 +86,7 @@ class QtPlatform : public platform::Clock,
   backends::PosixShell shell_;
   LocalInstances instances_;
   LauncherEntry taskbar_;
+  DesktopNotifications notifications_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;

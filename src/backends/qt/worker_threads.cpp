@@ -70,16 +70,19 @@ bool FormInputBlocker::eventFilter(QObject* receiver, QEvent* event) {
 QtThreads::QtThreads(QtWindowManager& windows, std::shared_ptr<CallQueue> calls)
     : calls_(std::move(calls)), blocker_(windows) {}
 
-std::unique_ptr<platform::Worker> QtThreads::startWorker(std::function<void()> body) {
+std::unique_ptr<platform::Worker> QtThreads::startWorker(std::function<void()> body,
+                                                     std::function<void()> onFinished) {
   auto state = std::make_shared<WorkerState>();
-  std::thread([state, calls = calls_, body = std::move(body)]() mutable {
+  std::thread([state, calls = calls_, body = std::move(body),
+               onFinished = std::move(onFinished)]() mutable {
     body();
     // What the body holds goes before the end is told, so that a waiter that returns may
     // free what the worker used.
     body = nullptr;
     state->finished.store(true, std::memory_order_release);
-    calls->post([state] {
+    calls->post([state, onFinished = std::move(onFinished)] {
       for (QEventLoop* loop : state->waiting) loop->quit();
+      if (onFinished) onFinished();
     });
   }).detach();
   return std::make_unique<QtWorker>(state);

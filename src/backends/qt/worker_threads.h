@@ -30,7 +30,8 @@ class QtThreads : public platform::Threads {
  public:
   QtThreads(QtWindowManager& windows, std::shared_ptr<CallQueue> calls);
 
-  std::unique_ptr<platform::Worker> startWorker(std::function<void()> body) override;
+  std::unique_ptr<platform::Worker> startWorker(std::function<void()> body,
+                                                std::function<void()> onFinished) override;
   // Runs a local event loop until the worker ends; returns early only when the application
   // quits meanwhile.
   void waitFor(platform::Worker& worker) override;

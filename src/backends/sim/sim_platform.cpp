@@ -12,6 +12,7 @@ namespace sim {
 
 struct SimPlatform::WorkerState {
   std::function<void()> body;
+  std::function<void()> onFinished;
   bool finished = false;
 };
 
@@ -74,7 +75,8 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 
 SimPlatform::SimPlatform()
     : ports_{*this,    *this,     *this, *this,  *this,    *this,    *this, *this, *this,
-             settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this, *this} {}
+             settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this, *this,
+             *this,    *this} {}
 
 void SimPlatform::setProgress(platform::WindowHandle, platform::ProgressState state,
                               std::int64_t done, std::int64_t total) {
@@ -160,9 +162,13 @@ std::size_t SimPlatform::runningTimers() const {
 }
 
 int SimPlatform::messageBox(platform::WindowHandle owner, const std::string& text,
-                            const std::string& caption, unsigned flags) {
-  messageBoxes.push_back({owner, text, caption, flags});
+                            const std::string& caption, unsigned flags, std::stop_token dismiss) {
+  messageBoxes.push_back({owner, text, caption, flags, dismiss.stop_requested()});
   finishLog.push_back("box " + text);
+  if (dismiss.stop_requested()) {
+    const unsigned buttons = flags & platform::kMbButtonMask;
+    return buttons == platform::kMbOk ? platform::kIdOk : platform::kIdCancel;
+  }
   if (!scriptedAnswers.empty()) {
     int answer = scriptedAnswers.front();
     scriptedAnswers.pop_front();
@@ -230,9 +236,11 @@ void SimPlatform::quit() {
   ++quitCount;
 }
 
-std::unique_ptr<platform::Worker> SimPlatform::startWorker(std::function<void()> body) {
+std::unique_ptr<platform::Worker> SimPlatform::startWorker(std::function<void()> body,
+                                                       std::function<void()> onFinished) {
   auto state = std::make_shared<WorkerState>();
   state->body = std::move(body);
+  state->onFinished = std::move(onFinished);
   pending_.push_back(state);
   return std::make_unique<SimWorker>(state);
 }
@@ -260,6 +268,42 @@ void SimPlatform::runWorker(const std::shared_ptr<WorkerState>& worker) {
   body();
   body = nullptr;
   worker->finished = true;
+  auto onFinished = std::move(worker->onFinished);
+  worker->onFinished = nullptr;
+  if (onFinished) onFinished();
+}
+
+platform::NotificationId SimPlatform::show(const platform::Notification& notification) {
+  const platform::NotificationId id = ++lastNotification_;
+  std::string keys;
+  for (const platform::NotificationAction& action : notification.actions) {
+    keys += (keys.empty() ? "" : ",") + action.key;
+  }
+  const char* urgency =
+      notification.urgency == platform::NotificationUrgency::critical ? "critical" : "normal";
+  notificationCalls.push_back("show " + std::to_string(id) + " " + notification.title + "|" +
+                              notification.body + "|" + urgency + "|" + keys);
+  notificationsShown[id] = notification;
+  return id;
+}
+
+void SimPlatform::close(platform::NotificationId id) {
+  notificationCalls.push_back("close " + std::to_string(id));
+  notificationsShown.erase(id);
+}
+
+bool SimPlatform::schedule(const platform::LocalTime& at) {
+  char text[40];
+  std::snprintf(text, sizeof text, "wake %04d-%02d-%02d %02d:%02d:%02d", at.year, at.month, at.day,
+                at.hour, at.minute, at.second);
+  wakeCalls.push_back(text);
+  return canWake;
+}
+
+bool SimPlatform::answerNotification(platform::NotificationId id, const std::string& key) {
+  if (notificationsShown.erase(id) == 0) return false;
+  if (notificationHandler_) notificationHandler_(id, key);
+  return true;
 }
 
 namespace {

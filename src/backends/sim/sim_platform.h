@@ -26,6 +26,8 @@ struct MessageBoxCall {
   std::string text;
   std::string caption;
   unsigned flags;
+  // The program closed it before the user answered.
+  bool dismissed = false;
 };
 
 struct OpenFileCall {
@@ -156,7 +158,9 @@ class SimPlatform : public platform::Clock,
                     public platform::Programs,
                     public platform::Tray,
                     public platform::Instances,
-                    public platform::TaskbarProgress {
+                    public platform::TaskbarProgress,
+                    public platform::Notifications,
+                    public platform::WakeTimer {
  public:
   SimPlatform();
   ~SimPlatform() override;
@@ -232,8 +236,11 @@ class SimPlatform : public platform::Clock,
                                std::function<void()> onTick) override;
   void stopTimer(platform::TimerId id) override;
   // platform::Dialogs
+  using platform::Dialogs::messageBox;
+  // A box whose dismissal was asked for before its worker ran is recorded as closed by the
+  // program: it takes no scripted answer.
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
-                 unsigned flags) override;
+                 unsigned flags, std::stop_token dismiss) override;
   std::optional<std::string> openFile(platform::WindowHandle owner, const std::string& title,
                                       const std::string& filter,
                                       const std::string& initialFile) override;
@@ -280,7 +287,9 @@ class SimPlatform : public platform::Clock,
   // platform::Threads, without threads: a worker runs, on the calling thread, when the test
   // calls runWorkers() or when the user-interface thread waits for it; until then it is
   // started but not finished. So a test sees every state a worker passes through.
-  std::unique_ptr<platform::Worker> startWorker(std::function<void()> body) override;
+  // A worker's onFinished runs right after its body.
+  std::unique_ptr<platform::Worker> startWorker(std::function<void()> body,
+                                                std::function<void()> onFinished) override;
   void waitFor(platform::Worker& worker) override;
   // Runs every started worker that has not run, oldest first, and those they start.
   void runWorkers();
@@ -289,6 +298,8 @@ class SimPlatform : public platform::Clock,
   // platform::Sound and platform::Programs.
   void playBeep() override { finishLog.push_back("beep"); }
   void playFile(const std::string& path) override { finishLog.push_back("file " + path); }
+  bool canPlay() override { return soundOutput; }
+  bool soundOutput = true;
   void startProgram(const std::string& commandLine) override {
     finishLog.push_back("start " + commandLine);
   }
@@ -299,6 +310,26 @@ class SimPlatform : public platform::Clock,
   std::vector<std::string> taskbarCalls;
   void setProgress(platform::WindowHandle window, platform::ProgressState state, std::int64_t done,
                    std::int64_t total) override;
+
+  // platform::Notifications. Every request, in order: "show ID TITLE|BODY|URGENCY|KEY,KEY" and
+  // "close ID"; the notifications on screen now, by id.
+  std::vector<std::string> notificationCalls;
+  std::map<platform::NotificationId, platform::Notification> notificationsShown;
+  platform::NotificationId show(const platform::Notification& notification) override;
+  void close(platform::NotificationId id) override;
+  void setResponseHandler(ResponseHandler handler) override {
+    notificationHandler_ = std::move(handler);
+  }
+  // The user answers a notification on screen with an action's key, or closes it
+  // (kNotificationClosed); it leaves the screen. False when it is not there.
+  bool answerNotification(platform::NotificationId id, const std::string& key);
+
+  // platform::WakeTimer. Every request, in order: "wake YYYY-MM-DD HH:MM:SS", "cancel"; whether
+  // the system can be woken.
+  std::vector<std::string> wakeCalls;
+  bool canWake = true;
+  bool schedule(const platform::LocalTime& at) override;
+  void cancel() override { wakeCalls.push_back("cancel"); }
 
   // platform::Tray. Every add and delete asked for, in order, as "add ID TIP" and
   // "delete ID TIP"; the icon in the notification area now; where a click on it happens.
@@ -350,6 +381,8 @@ class SimPlatform : public platform::Clock,
   std::deque<std::shared_ptr<WorkerState>> pending_;
   std::map<platform::WindowHandle, WindowState> windows_;
   ActionHandler trayHandler_;
+  ResponseHandler notificationHandler_;
+  platform::NotificationId lastNotification_ = 0;
   RequestHandler requestHandler_;
   int formCount_ = 0;
 };
