@@ -62,7 +62,7 @@ constexpr int kIconSize = 48;
 // The server's default display time.
 constexpr int kServerTimeout = -1;
 
-QVariant IconPixels() {
+QVariant NotificationIcon() {
   static const QVariant pixels = [] {
     qDBusRegisterMetaType<ImageData>();
     for (std::size_t i = 0; i < kIconImageCount; ++i) {
@@ -107,7 +107,7 @@ platform::NotificationId DesktopNotifications::show(const platform::Notification
   const bool critical = notification.urgency == platform::NotificationUrgency::critical;
   QVariantMap hints{{"urgency", QVariant::fromValue(critical ? kCriticalUrgency : kNormalUrgency)},
                     {"desktop-entry", QStringLiteral("org.example.Horalix")}};
-  if (const QVariant pixels = IconPixels(); pixels.isValid()) hints.insert("image-data", pixels);
+  if (const QVariant pixels = NotificationIcon(); pixels.isValid()) hints.insert("image-data", pixels);
   QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
   notify << QStringLiteral("Horalix") << uint{0} << QStringLiteral("horalix")
          << QString::fromStdString(notification.title)

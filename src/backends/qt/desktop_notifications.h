@@ -23,7 +23,7 @@ class DesktopNotifications final : public QObject, public platform::Notification
   void close(platform::NotificationId id) override;
   void setResponseHandler(ResponseHandler handler) override { handler_ = std::move(handler); }
 
- private slots:
+ private Q_SLOTS:
   void onActionInvoked(uint serverId, const QString& key);
   void onNotificationClosed(uint serverId, uint reason);
 

@@ -19,6 +19,7 @@
 #include "backends/qt/pulse_sound.h"
 #include "backends/qt/qt_tray.h"
 #include "backends/qt/qt_window_manager.h"
+#include "backends/qt/solid_wake_timer.h"
 #include "backends/qt/quit_requests.h"
 #include "backends/qt/timerfd_timer_service.h"
 #include "backends/qt/ui_thread_calls.h"
@@ -87,6 +88,7 @@ class QtPlatform : public platform::Clock,
   LocalInstances instances_;
   LauncherEntry taskbar_;
   DesktopNotifications notifications_;
+  SolidWakeTimer wake_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;
