@@ -13,7 +13,7 @@ void TSndFileThread::Execute() {
 
 void TMsgThread::Execute() {
   dialogs_.messageBox(0, text_, actions::kTexts.messageCaption,
-                      platform::kMbOk | platform::kMbSystemModal);
+                      platform::kMbOk | platform::kMbSystemModal, dismiss_);
 }
 
 void TAppThread::Execute() {

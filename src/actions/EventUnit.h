@@ -3,6 +3,7 @@
 // own and ends. Each is handed, when it is made, the text it works with.
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -36,11 +37,12 @@ class TSndFileThread final : public ui::TThread {
   const std::string path_;
 };
 
-// Shows the finish message; ends when the user dismisses it.
+// Shows the finish message; ends when the user answers it, or when the program dismisses it.
 class TMsgThread final : public ui::TThread {
  public:
-  TMsgThread(ui::TApplication& app, platform::Dialogs& dialogs, std::string text)
-      : TThread(app), dialogs_(dialogs), text_(std::move(text)) {}
+  TMsgThread(ui::TApplication& app, platform::Dialogs& dialogs, std::string text,
+             std::stop_token dismiss = {})
+      : TThread(app), dialogs_(dialogs), text_(std::move(text)), dismiss_(std::move(dismiss)) {}
 
  protected:
   void Execute() override;
@@ -48,6 +50,7 @@ class TMsgThread final : public ui::TThread {
  private:
   platform::Dialogs& dialogs_;
   const std::string text_;
+  const std::stop_token dismiss_;
 };
 
 // Starts the chosen program.

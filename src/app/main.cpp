@@ -57,6 +57,8 @@ void Tmainform::CreateSubsystems() {
       .events4chk = events4chk,
       .events5chk = events5chk,
       .events6chk = events6chk,
+      .alerts1chk = alerts1chk,
+      .alerts2chk = alerts2chk,
       .ListBox1 = ListBox1,
   });
   countdown = std::make_unique<countdown::CountdownRun>(
@@ -77,7 +79,8 @@ void Tmainform::CreateSubsystems() {
           .timer1 = timer1,
           .timer2 = timer2,
       },
-      *durationEntry, *languages, [this](const timemodel::Lateness& l) { FinishRun(l); });
+      *durationEntry, *languages,
+      [this](const timemodel::Lateness& l) { FinishRun(actions::End::Kind::countdown, l); });
   eventsPage = std::make_unique<actions::EventsPage>(actions::EventsPage::Controls{
       .events1chk = events1chk,
       .events1edt = events1edt,
@@ -105,7 +108,7 @@ void Tmainform::CreateSubsystems() {
           .optionsbtn = optionsbtn,
           .finishActions = {events1chk, events2chk, events3chk, events4chk, events5chk, events6chk,
                             events1edt, events2edt, events3edt, events1btn, events2btn, events1rbt,
-                            events2rbt, events1spe, events1lbl},
+                            events2rbt, events1spe, events1lbl, alerts1chk, alerts2chk},
           .options1chk = options1chk,
           .options2chk = options2chk,
           .options3chk = options3chk,
@@ -138,6 +141,8 @@ void Tmainform::CreateSubsystems() {
           .events4chk = events4chk,
           .events5chk = events5chk,
           .events6chk = events6chk,
+          .alerts1chk = alerts1chk,
+          .alerts2chk = alerts2chk,
           .options1chk = options1chk,
           .options2chk = options2chk,
           .options3chk = options3chk,
@@ -185,7 +190,8 @@ void Tmainform::CreateSubsystems() {
           .settingspgs = settingspgs,
           .alarm1 = alarm1,
       },
-      *languages, alarmTray->Hooks(), [this](const timemodel::Lateness& l) { FinishRun(l); });
+      *languages, alarmTray->Hooks(),
+      [this](const timemodel::Lateness& l) { FinishRun(actions::End::Kind::alarm, l); });
   stopWatch = std::make_unique<stopwatch::StopWatch>(
       stopwatch::StopWatch::Controls{
           .secondstartbtn = secondstartbtn,
@@ -207,6 +213,10 @@ void Tmainform::ConnectHandlers() {
   OnShortCut = [this](const ui::TShortCut& key, bool& handled) {
     handled = countdown->ShortCut(key);
   };
+  // An end seen stops the countdown's call for attention; a notification may ask for the same
+  // countdown again.
+  finishActions->OnDismissed = [this] { countdown->EndSeen(); };
+  finishActions->OnRestart = [this] { countdown->Restart(); };
   // The alarm's fields take the same key filter as the countdown's.
   auto& entry = *durationEntry;
   for (ui::TEdit* e : {alarmhhedt, alarmmmedt}) {
@@ -226,8 +236,9 @@ void Tmainform::ConnectHandlers() {
       });
 }
 
-void Tmainform::FinishRun(const timemodel::Lateness& lateness) {
-  finishActions->RunFinishActions(actions::LatenessLine(languages->Texts(), lateness));
+void Tmainform::FinishRun(actions::End::Kind kind, const timemodel::Lateness& lateness) {
+  const settings::Language& texts = languages->Texts();
+  finishActions->RunFinishActions({kind, actions::LatenessLine(texts, lateness), &texts});
 }
 
 void Tmainform::AnotherStart(const std::vector<std::string>&) {

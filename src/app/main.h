@@ -39,7 +39,7 @@ class Tmainform final : public ui::TForm, public MainComponents {
   void AnotherStart(const std::vector<std::string>& arguments);
   // A countdown or an alarm ended: the finish actions run, the message telling how late the
   // end came when it did.
-  void FinishRun(const timemodel::Lateness& lateness);
+  void FinishRun(actions::End::Kind kind, const timemodel::Lateness& lateness);
   // The display went away (its server ended) and the program ends right after: what the
   // close sequence would save is saved, with no window touched.
   void DisplayLost(ui::TObject* Sender);

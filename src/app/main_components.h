@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main window's 101 components, in the nesting order of the window. The inventory table
+// The main window's 104 components, in the nesting order of the window. The inventory table
 // in main_layout.cpp makes each of them and fills these pointers; the window owns them.
 #pragma once
 
@@ -73,6 +73,9 @@ struct MainComponents {
   ui::TLabel* optionslnglbl = nullptr;
   ui::TLabel* p3langlbl = nullptr;
   ui::TComboBox* optionslnglist = nullptr;
+  ui::TTabSheet* alertspage = nullptr;
+  ui::TCheckBox* alerts1chk = nullptr;
+  ui::TCheckBox* alerts2chk = nullptr;
   ui::TGroupBox* timergbx = nullptr;
   ui::TEdit* timermmedt = nullptr;
   ui::TComboBox* timertimelist = nullptr;

@@ -281,6 +281,12 @@ const std::vector<Row>& Inventory() {
                 Items(l, settings::LanguageNames(), 0);
                 l.SetTabStop(false);
               }),
+      // How an end makes itself noticed besides the finish actions.
+      Control(&C::alertspage, "alertspage", "settingspgs", {4, 24, 233, 267}, "[alerts]"),
+      Control(&C::alerts1chk, "alerts1chk", "alertspage", {8, 8, 217, 17}, "[notification]",
+              CheckedAsDefault(&settings::Options::notify)),
+      Control(&C::alerts2chk, "alerts2chk", "alertspage", {8, 32, 217, 17}, "[repeat sound]",
+              CheckedAsDefault(&settings::Options::repeatSound)),
       // The countdown.
       Control(&C::timergbx, "timergbx", "mainform", {1, 20, 240, 101}),
       Control(&C::timermmedt, "timermmedt", "timergbx", {144, 38, 41, 21}, "",

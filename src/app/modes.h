@@ -33,8 +33,9 @@ class Modes {
     ui::TBitBtn* optionsbtn;
     // The finish actions, enabled or disabled together: the check boxes events1chk to
     // events6chk, the edits events1edt to events3edt, the buttons events1btn and events2btn,
-    // the radio buttons events1rbt and events2rbt, events1spe and events1lbl.
-    std::array<ui::TControl*, 15> finishActions;
+    // the radio buttons events1rbt and events2rbt, events1spe and events1lbl; and the alerts
+    // alerts1chk and alerts2chk.
+    std::array<ui::TControl*, 17> finishActions;
     ui::TCheckBox* options1chk;
     ui::TCheckBox* options2chk;
     ui::TCheckBox* options3chk;

@@ -40,6 +40,7 @@ CountdownRun::CountdownRun(const Controls& controls, DurationEntry& entry,
 }
 
 void CountdownRun::Start(int seconds) {
+  endShown_ = false;
   // The gauge refuses a total below its minimum before anything runs.
   c_.progressbar->SetMaxValue(seconds);
   countdown_.start(std::int64_t{seconds} * 1000);
@@ -205,11 +206,25 @@ void CountdownRun::RunEnded(const timemodel::Lateness& lateness) {
   // However late the end came (the machine slept through it), the window comes back and the
   // finish actions run.
   timerstopbtnClick(c_.window);
-  // The taskbar button asks for attention with the whole done, until the next run.
+  // The taskbar button asks for attention with the whole done, until the end is seen or the
+  // next run.
   const int total = c_.progressbar->MaxValue();
   Application().Platform().taskbar.setProgress(c_.window->Handle(), platform::ProgressState::ended,
                                                total, total);
+  endShown_ = true;
   if (finish_) finish_(lateness);
+}
+
+void CountdownRun::EndSeen() {
+  if (!endShown_ || Running()) return;
+  endShown_ = false;
+  ShowProgress(platform::ProgressState::none);
+}
+
+void CountdownRun::Restart() {
+  if (Running() || !c_.timergbx->Visible()) return;
+  SavePlace();
+  Start(c_.progressbar->MaxValue());
 }
 
 void CountdownRun::timerstopbtnClick(ui::TObject*) {

@@ -70,6 +70,12 @@ class CountdownRun {
   // True when the key was used.
   bool ShortCut(const ui::TShortCut& key);
 
+  // The user has seen the end: the taskbar button stops asking for attention.
+  void EndSeen();
+  // The countdown that ended runs again, as long as the window shows the countdown and none
+  // runs.
+  void Restart();
+
   // True from a start until the stop or the end.
   bool Running() const { return countdown_.state() != timemodel::Countdown::State::idle; }
   // The run's time: its state, the time left and the instant it ends.
@@ -105,6 +111,8 @@ class CountdownRun {
   const settings::Languages& languages_;
   const settings::LanguageStrings& strings_;
   std::function<void(const timemodel::Lateness&)> finish_;
+  // The taskbar button shows an end that has not been seen.
+  bool endShown_ = false;
   std::int32_t barHeight_ = 0;
   std::int32_t savedTop_ = 0, savedLeft_ = 0;
   ui::TimerTicker endTicker_;

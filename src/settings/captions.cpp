@@ -57,6 +57,9 @@ const std::array<Step, kStepCount> kCaptionTable = {{
     {"p3chk1lbl", &Captions::p3chk1lbl},
     {"p3btn1lbl", &Captions::p3btn1lbl},
     {"p3pblbl", &Captions::p3pblbl},
+    {"alertspage", &Captions::alertspage},
+    {"alerts1chk", &Captions::alerts1chk},
+    {"alerts2chk", &Captions::alerts2chk},
 }};
 
 const std::array<OtherSystemStep, 3> kOtherSystemCaptions = {{

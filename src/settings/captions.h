@@ -10,7 +10,7 @@
 
 namespace captions {
 
-constexpr std::size_t kStepCount = 50;
+constexpr std::size_t kStepCount = 53;
 
 // One step: the target's name and the language's text for it. Steps that copy a text set
 // earlier (the application title, the window caption) have no text of their own.

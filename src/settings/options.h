@@ -28,6 +28,9 @@ struct Options {
   bool hangUp = false;      // events4chk
   bool shutDown = false;    // events5chk
   bool closeAtEnd = false;  // events6chk
+  // A desktop notification at the end, and the sound repeated until the end is seen.
+  bool notify = true;        // alerts1chk
+  bool repeatSound = false;  // alerts2chk
   // The bar's view and the start.
   bool onTop = true;            // options1chk
   bool inTheCorner = true;      // options2chk

@@ -132,6 +132,9 @@ SettingsFile::SettingsFile(const Controls& controls, platform::SettingsFile& fil
       check("hh01ffxx5", c_.events2rbt),
       alarmKey(check("hh01ffxx6", c_.alarm1chk)),
       alarmKey(check("hh01ffxx7", c_.alarmxchk)),
+      // Options a file from before them lacks: the controls keep what they were made with.
+      check("hh01ffxx8", c_.alerts1chk),
+      check("hh01ffxx9", c_.alerts2chk),
       text(kTimeFields, "hh02ffx0", c_.timerhhedt),
       text(kTimeFields, "hh02ffx1", c_.timermmedt),
       text(kTimeFields, "hh02ffx2", c_.timerssedt),
@@ -236,6 +239,8 @@ void SettingsFile::optionsrestorebtnClick(ui::TObject*) {
   c_.events4chk->SetChecked(defaults.hangUp);
   c_.events5chk->SetChecked(defaults.shutDown);
   c_.events6chk->SetChecked(defaults.closeAtEnd);
+  c_.alerts1chk->SetChecked(defaults.notify);
+  c_.alerts2chk->SetChecked(defaults.repeatSound);
   c_.options1chk->SetChecked(defaults.onTop);
   c_.options2chk->SetChecked(defaults.inTheCorner);
   c_.options3chk->SetChecked(defaults.withHeader);

@@ -40,6 +40,8 @@ class SettingsFile {
     ui::TCheckBox* events4chk;
     ui::TCheckBox* events5chk;
     ui::TCheckBox* events6chk;
+    ui::TCheckBox* alerts1chk;
+    ui::TCheckBox* alerts2chk;
     ui::TCheckBox* options1chk;
     ui::TCheckBox* options2chk;
     ui::TCheckBox* options3chk;

@@ -38,13 +38,17 @@ class EventsWindow final : public ui::TForm {
     events4chk = check("events4chk", false);
     events5chk = check("events5chk", false);
     events6chk = check("events6chk", false);
+    alerts1chk = check("alerts1chk", true);
+    alerts2chk = check("alerts2chk", false);
     ListBox1 = Make<ui::TListBox>("ListBox1", this);
     actions = std::make_unique<actions::FinishActions>(actions::FinishActions::Controls{
         this, events1chk, events1edt, events2chk, events1rbt, events1spe, events2rbt, events2edt,
-        events3chk, events3edt, events4chk, events5chk, events6chk, ListBox1});
+        events3chk, events3edt, events4chk, events5chk, events6chk, alerts1chk, alerts2chk,
+        ListBox1});
   }
 
-  ui::TCheckBox *events1chk, *events2chk, *events3chk, *events4chk, *events5chk, *events6chk;
+  ui::TCheckBox *events1chk, *events2chk, *events3chk, *events4chk, *events5chk, *events6chk,
+      *alerts1chk, *alerts2chk;
   ui::TEdit *events1edt, *events2edt, *events3edt;
   ui::TRadioButton *events1rbt, *events2rbt;
   ui::TSpinEdit* events1spe;

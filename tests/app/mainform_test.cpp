@@ -21,10 +21,10 @@ ui::TControl* AbsoluteAt(ui::TControl* control, int& x, int& y) {
 }
 
 TEST_F(MainFormLayoutTest, EveryComponentIsThereOnceAndLiesInsideItsParent) {
-  EXPECT_EQ(form->ComponentCount(), 101);
+  EXPECT_EQ(form->ComponentCount(), 104);
   std::set<std::string> names;
   for (const auto& c : form->Components()) names.insert(c->Name());
-  EXPECT_EQ(names.size(), 101u) << "component names repeat";
+  EXPECT_EQ(names.size(), 104u) << "component names repeat";
   // The window's client area with the settings panel open.
   const int clientWidth = 242, clientHeight = 450 - 25;
   for (const auto& component : form->Components()) {
@@ -42,7 +42,8 @@ TEST_F(MainFormLayoutTest, EveryComponentIsThereOnceAndLiesInsideItsParent) {
         << c->Name() << " sticks out of " << c->Parent()->Name();
   }
   EXPECT_EQ(form->settingspgs->Pages(),
-            (std::vector<ui::TTabSheet*>{form->eventspage, form->optionspage, form->helppage}));
+            (std::vector<ui::TTabSheet*>{form->eventspage, form->optionspage, form->helppage,
+                                         form->alertspage}));
   EXPECT_EQ(form->alarmpopup->Items(),
             (std::vector<ui::TMenuItem*>{form->Show1, form->Hide1, form->Close1}));
   for (const auto& [name, kind] :

@@ -51,10 +51,10 @@ TEST_F(LanguageTest, EveryTargetFollowsTheChosenLanguageWhateverWasShownBefore) 
   ExpectTable(settings::kEnglish);
 }
 
-TEST_F(LanguageTest, TablesHaveFiftyDistinctTargetsAndMarkThePagesOnlyInEnglish) {
+TEST_F(LanguageTest, TablesHaveFiftyThreeDistinctTargetsAndMarkThePagesOnlyInEnglish) {
   std::set<std::string> targets;
   for (const captions::Step& step : captions::kCaptionTable) targets.insert(step.target);
-  EXPECT_EQ(targets.size(), 50u);
+  EXPECT_EQ(targets.size(), 53u);
   EXPECT_EQ(Current("helppage"), "&Horalix");
   EXPECT_EQ(Current("UptimeLabelText"), "Windows works for: ");
   EXPECT_EQ(Current("DaySuffix"), " d ");

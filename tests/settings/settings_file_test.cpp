@@ -81,6 +81,8 @@ class SettingsFileTest : public ::testing::Test {
         {"hh01ffxx5", n(f.events2rbt->Checked())},
         {"hh01ffxx6", n(f.alarm1chk->Checked())},
         {"hh01ffxx7", n(f.alarmxchk->Checked())},
+        {"hh01ffxx8", n(f.alerts1chk->Checked())},
+        {"hh01ffxx9", n(f.alerts2chk->Checked())},
         {"hh02ffx0", f.timerhhedt->Text()},
         {"hh02ffx1", f.timermmedt->Text()},
         {"hh02ffx2", f.timerssedt->Text()},
@@ -136,6 +138,8 @@ TEST_F(SettingsFileTest, FirstCloseWritesEveryKeyInTheOrderOfTheTablesInFiveSect
                                              "hh01ffxx5",
                                              "hh01ffxx6",
                                              "hh01ffxx7",
+                                             "hh01ffxx8",
+                                             "hh01ffxx9",
                                              "[$y569g]",
                                              "hh02ffx0",
                                              "hh02ffx1",
@@ -169,7 +173,8 @@ TEST_F(SettingsFileTest, EverySettingComesBackAfterARestart) {
   f.timercustchk->SetChecked(true);
   for (ui::TCheckBox* box : {f.events1chk, f.events2chk, f.events3chk, f.events4chk, f.events5chk,
                              f.events6chk, f.options1chk, f.options2chk, f.options3chk,
-                             f.options4chk, f.options5chk, f.alarm1chk, f.alarmxchk}) {
+                             f.options4chk, f.options5chk, f.alarm1chk, f.alarmxchk,
+                             f.alerts1chk, f.alerts2chk}) {
     box->SetChecked(!box->Checked());
   }
   f.events2rbt->SetChecked(true);
@@ -236,6 +241,8 @@ TEST_F(SettingsFileTest, EachCheckStateIsSavedUnderItsOwnKey) {
       {[](Tmainform& f) { f.events2rbt->SetChecked(true); }, {"hh01ffxx4", "hh01ffxx5"}},
       {flip(&Tmainform::alarm1chk), {"hh01ffxx6"}},
       {flip(&Tmainform::alarmxchk), {"hh01ffxx7"}},
+      {flip(&Tmainform::alerts1chk), {"hh01ffxx8"}},
+      {flip(&Tmainform::alerts2chk), {"hh01ffxx9"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.front());
@@ -289,6 +296,18 @@ TEST_F(SettingsFileTest, RadioButtonPairsFollowTheLaterKeyOrStayBothOff) {
   EXPECT_EQ(Saved("$y568g", "hh01ffxx5"), "0");
 }
 
+// A file written before the alert options has no keys for them: the notification is on and the
+// sound plays once, whatever else the file says.
+TEST_F(SettingsFileTest, AFileFromBeforeTheAlertsShowsTheNotificationAndDoesNotRepeat) {
+  Start(
+      "[$y568g]\n"
+      "hh01ffx3=0\n"
+      "hh01ffx4=0\n");
+  EXPECT_FALSE(form->events1chk->Checked());
+  EXPECT_TRUE(form->alerts1chk->Checked());
+  EXPECT_FALSE(form->alerts2chk->Checked());
+}
+
 TEST_F(SettingsFileTest, LinesTheProgramDoesNotKnowStayWhereTheyAre) {
   Start(
       "; written by hand\n"
@@ -305,7 +324,7 @@ TEST_F(SettingsFileTest, LinesTheProgramDoesNotKnowStayWhereTheyAre) {
             "[$y568g]\n"
             "hh01ffx2=5\n"
             "hh01ffx0=1\n");
-  EXPECT_NE(file.find("hh01ffxx7=0\n\n[other]\nx = kept\n[$y567g]\nhh00ffx0=315\n"),
+  EXPECT_NE(file.find("hh01ffxx9=0\n\n[other]\nx = kept\n[$y567g]\nhh00ffx0=315\n"),
             std::string::npos);
 }
 

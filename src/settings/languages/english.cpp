@@ -56,6 +56,9 @@ constinit const Language kEnglish = {
             .p3chk1lbl = "Hint: If checked programm automatically minimizes at start up",
             .p3btn1lbl = "Hint: This button makes default programm options",
             .p3pblbl = "Hint: Here you can tune timer`s progress bar view",
+            .alertspage = "&Alerts",
+            .alerts1chk = "Show a desktop notification",
+            .alerts2chk = "Repeat until the message is dismissed",
         },
     .otherSystem =
         {
@@ -79,6 +82,11 @@ constinit const Language kEnglish = {
     .secondsShort = "s",
     .minutesShort = "min",
     .hoursShort = "h",
+    .noSoundLine = "No sound could be played: no sound output was found.",
+    .countdownEndedTitle = "Countdown finished",
+    .alarmEndedTitle = "Alarm",
+    .dismissAction = "Dismiss",
+    .restartAction = "Restart",
     .alarmPriorityHelp =
         {
             .caption = "Help: Alarmclock",

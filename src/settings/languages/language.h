@@ -83,6 +83,9 @@ struct Captions {
   Text p3chk1lbl;
   Text p3btn1lbl;
   Text p3pblbl;
+  Text alertspage;
+  Text alerts1chk;
+  Text alerts2chk;
 };
 
 // Captions that replace those above where the system is not Windows: they name the running
@@ -112,15 +115,22 @@ struct Language {
   // ("{end}"); while paused, the time left alone.
   Text barTimeLeft;
   Text barTimeLeftPaused;
-  // The line an end adds when it came late ("{late}": the lateness with its unit), and when the
-  // machine slept meanwhile; the units of seconds, minutes and hours.
   // The tip of the alarm's stop button while it counts down: the time it rings ("{time}").
   Text ringsAt;
+  // The line an end adds when it came late ("{late}": the lateness with its unit), and when the
+  // machine slept meanwhile; the units of seconds, minutes and hours.
   Text endedLate;
   Text endedLateAsleep;
   Text secondsShort;
   Text minutesShort;
   Text hoursShort;
+  // The line the message adds when no sound can be heard.
+  Text noSoundLine;
+  // The desktop notification of an end: its titles, and its buttons.
+  Text countdownEndedTitle;
+  Text alarmEndedTitle;
+  Text dismissAction;
+  Text restartAction;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
 };

@@ -59,6 +59,9 @@ constinit const Language kRussian = {
                 "при запуске",
             .p3btn1lbl = "Подсказка: Возвращает базовые настройки программы",
             .p3pblbl = "Подсказка: Здесь можно настроить внешний вид полосы прогресса таймера",
+            .alertspage = "Сигналы",
+            .alerts1chk = "Показывать уведомление",
+            .alerts2chk = "Повторять до закрытия сообщения",
         },
     .otherSystem =
         {
@@ -82,6 +85,11 @@ constinit const Language kRussian = {
     .secondsShort = "с",
     .minutesShort = "мин",
     .hoursShort = "ч",
+    .noSoundLine = "Звук не удалось воспроизвести: не найдено устройство вывода звука.",
+    .countdownEndedTitle = "Отсчёт завершён",
+    .alarmEndedTitle = "Будильник",
+    .dismissAction = "Закрыть",
+    .restartAction = "Запустить снова",
     .alarmPriorityHelp =
         {
             .caption = "Помощь: Будильник",
