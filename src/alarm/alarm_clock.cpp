@@ -60,6 +60,7 @@ void AlarmClock::alarmstartbtnClick(ui::TObject*) {
   c_.alarm1->SetActive(true);
   c_.alarm1->SetShowObject(c_.alarmstopbtn);
   ShowRingTime();
+  ScheduleWake(priority);
   if (priority) {
     hiddenByPriority_ = true;
     if (hooks_.hideWindow) hooks_.hideWindow();
@@ -82,6 +83,7 @@ void AlarmClock::alarmstopbtnClick(ui::TObject*) {
   }
   c_.alarmxchk->SetChecked(false);
   c_.alarm1->SetActive(false);
+  Application().Platform().wake.cancel();
   ShowRingTime();
   hiddenByPriority_ = false;
   if (hooks_.deleteTrayIcon) hooks_.deleteTrayIcon(AlarmTimeText);
@@ -128,7 +130,22 @@ void AlarmClock::ShowClock() {
 
 void AlarmClock::WallClockChanged() {
   c_.alarm1->ClockChanged();
+  if (c_.alarm1->Active()) ScheduleWake(false);
   ShowClock();
+}
+
+void AlarmClock::ScheduleWake(bool priority) {
+  const std::optional<platform::LocalTime> at = c_.alarm1->Model().ringsAt();
+  if (!at) return;
+  platform::Platform& ports = Application().Platform();
+  if (ports.wake.schedule(*at) || !priority || toldCannotWake_) return;
+  toldCannotWake_ = true;
+  const settings::Language& texts = languages_.Texts();
+  ports.notifications.show(
+      {.title = texts.alarmEndedTitle.c_str(),
+       .body = ui::StringReplace(texts.cannotWake.c_str(), "{time}", AlarmTimeText),
+       .urgency = platform::NotificationUrgency::normal,
+       .actions = {}});
 }
 
 void AlarmClock::ShowAutostartFailure(const std::string& message) {

@@ -84,12 +84,17 @@ class AlarmClock {
   // Reads a field as a number (empty is 0) and clears it above the limit.
   static void ClearAbove(ui::TEdit& field, int limit);
   void ShowAutostartFailure(const std::string& message);
+  // Asks the system to wake the computer for the waiting alarm; where it cannot, an alarm
+  // with priority says so once.
+  void ScheduleWake(bool priority);
   ui::TApplication& Application() const { return c_.window->Application(); }
 
   Controls c_;
   WindowHooks hooks_;
   // The start hid the window for the alarm priority; the alarm shows it again.
   bool hiddenByPriority_ = false;
+  // The program has said that it cannot wake the computer.
+  bool toldCannotWake_ = false;
   std::function<void(const timemodel::Lateness&)> finish_;
   const settings::Languages& languages_;
 };

@@ -2,6 +2,7 @@
 #include "time/alarm.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace timemodel {
 
@@ -71,6 +72,30 @@ void Alarm::secondDue() {
   // Every tick counts at least its own second; a late one also those it stands for.
   const std::int64_t due = (clock_.steadyMs() - armedAtMs_) / kSecondMs;
   countedSeconds_ += std::max<std::int64_t>(1, due - countedSeconds_);
+}
+
+}  // namespace timemodel
+
+namespace timemodel {
+
+std::optional<platform::LocalTime> Alarm::ringsAt() const {
+  if (!armed_) return std::nullopt;
+  using namespace std::chrono;
+  const platform::LocalTime now = clock_.localTime();
+  // The count's end, from today's midnight; the day it falls on is the one whose time of day
+  // lies nearest it.
+  const std::int64_t endOfDayMs = MsOfDay(now) + remaining();
+  const std::int64_t dayOffset = (endOfDayMs - timeOfDayMs_ + kDayMs / 2) / kDayMs;
+  const sys_days day = sys_days(year{now.year} / now.month / now.day) + days{dayOffset};
+  const year_month_day date(day);
+  const std::int64_t seconds = timeOfDayMs_ / kSecondMs;
+  return platform::LocalTime{static_cast<int>(date.year()),
+                             static_cast<int>(static_cast<unsigned>(date.month())),
+                             static_cast<int>(static_cast<unsigned>(date.day())),
+                             static_cast<int>(seconds / 3600),
+                             static_cast<int>(seconds / 60 % 60),
+                             static_cast<int>(seconds % 60),
+                             0};
 }
 
 }  // namespace timemodel

@@ -49,6 +49,10 @@ class Alarm {
   // since the arming.
   Lateness lateness() const;
 
+  // While armed, the local date and time it rings at: its time of day, on the day the count
+  // ends, so that a change to or from summer time between now and then does not move it.
+  std::optional<platform::LocalTime> ringsAt() const;
+
   // A tick of the seconds' ticker: counts its own second, and every further second that has
   // passed on the clock since the arming.
   void secondDue();

@@ -206,3 +206,41 @@ TEST_F(AlarmMainFormTest, AnAlarmThatCannotBeSetAgainAtStartUpStaysInTheFileUnti
 }
 
 }  // namespace
+
+namespace {
+
+// While an alarm waits the system is asked to wake the computer at its time, on the day it
+// rings; a stop or the ring withdraws the request, and a wall clock set meanwhile renews it.
+TEST_F(AlarmMainFormTest, AWaitingAlarmAsksTheSystemToWakeTheComputer) {
+  SetAlarm("9", "30", 0);  // already past today: tomorrow
+  UserClick(form->alarmstopbtn);
+  SetAlarm("10", "01", 0);
+  sim.setLocalTime({2026, 12, 16, 9, 0, 0, 0});
+  Wait(3660);
+  EXPECT_EQ(sim.wakeCalls,
+            (std::vector<std::string>{"wake 2026-12-17 09:30:00", "cancel",
+                                      "wake 2026-12-16 10:01:00", "wake 2026-12-16 10:01:00",
+                                      "cancel"}));
+  EXPECT_TRUE(sim.notificationCalls.empty() ||
+              sim.notificationCalls.front().find("cannot be woken") == std::string::npos);
+}
+
+// Where the computer cannot be woken, an alarm with priority (the window hidden, the user
+// likely away) says so once; one without priority stays quiet.
+TEST_F(AlarmMainFormTest, AnAlarmWithPrioritySaysOnceThatItCannotWakeTheComputer) {
+  sim.canWake = false;
+  SetAlarm("10", "01", 0);
+  UserClick(form->alarmstopbtn);
+  EXPECT_TRUE(sim.notificationCalls.empty());
+  form->alarm1chk->SetChecked(true);
+  SetAlarm("11", "15", 0);
+  ASSERT_EQ(sim.notificationCalls.size(), 1u);
+  EXPECT_EQ(sim.notificationCalls[0],
+            "show 1 Alarm|This computer cannot be woken from sleep for the alarm: keep it awake "
+            "until 11:15:00AM for the alarm to ring on time.|normal|");
+  UserClick(form->alarmstopbtn);
+  SetAlarm("11", "15", 0);
+  EXPECT_EQ(sim.notificationCalls.size(), 1u);
+}
+
+}  // namespace

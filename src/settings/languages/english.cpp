@@ -87,6 +87,9 @@ constinit const Language kEnglish = {
     .alarmEndedTitle = "Alarm",
     .dismissAction = "Dismiss",
     .restartAction = "Restart",
+    .cannotWake =
+        "This computer cannot be woken from sleep for the alarm: keep it awake until {time} for "
+        "the alarm to ring on time.",
     .alarmPriorityHelp =
         {
             .caption = "Help: Alarmclock",

@@ -131,6 +131,9 @@ struct Language {
   Text alarmEndedTitle;
   Text dismissAction;
   Text restartAction;
+  // Said once when an alarm with priority waits and the system cannot wake the computer for it
+  // ("{time}": the alarm time).
+  Text cannotWake;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
 };

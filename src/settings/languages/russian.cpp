@@ -90,6 +90,8 @@ constinit const Language kRussian = {
     .alarmEndedTitle = "Будильник",
     .dismissAction = "Закрыть",
     .restartAction = "Запустить снова",
+    .cannotWake = "Будильник не может вывести компьютер из спящего режима: чтобы он прозвенел "
+                  "вовремя, не давайте компьютеру уснуть до {time}.",
     .alarmPriorityHelp =
         {
             .caption = "Помощь: Будильник",
