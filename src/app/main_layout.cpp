@@ -283,9 +283,9 @@ const std::vector<Row>& Inventory() {
               }),
       // How an end makes itself noticed besides the finish actions.
       Control(&C::alertspage, "alertspage", "settingspgs", {4, 24, 233, 267}, "[alerts]"),
-      Control(&C::alerts1chk, "alerts1chk", "alertspage", {8, 8, 217, 17}, "[notification]",
+      Control(&C::alerts1chk, "alerts1chk", "alertspage", {0, 8, 233, 17}, "[notification]",
               CheckedAsDefault(&settings::Options::notify)),
-      Control(&C::alerts2chk, "alerts2chk", "alertspage", {8, 32, 217, 17}, "[repeat sound]",
+      Control(&C::alerts2chk, "alerts2chk", "alertspage", {0, 32, 233, 17}, "[repeat sound]",
               CheckedAsDefault(&settings::Options::repeatSound)),
       // The countdown.
       Control(&C::timergbx, "timergbx", "mainform", {1, 20, 240, 101}),

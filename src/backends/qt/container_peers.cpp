@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The peers of the controls that hold others: group boxes, panels, page controls and their pages.
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QVariant>
@@ -141,12 +144,31 @@ class PageTabBar final : public QTabBar {
   std::function<void()> changed_;
 };
 
+// The application's style with tabs as wide as the system's tab controls make them: the
+// caption and six pixels each side. The styles' wider tabs would not leave room for a row of
+// four on a page control as narrow as the settings panel.
+class NarrowTabStyle final : public QProxyStyle {
+ public:
+  NarrowTabStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return kTabPadding;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  static constexpr int kTabPadding = 12;
+};
+
 // A row of tabs over a framed pane. The pages are children of the pane's widget at the places
 // the model gives them, so a page's controls sit exactly where the model says on every style.
 class PageControlWidget final : public QWidget {
  public:
   explicit PageControlWidget(QWidget* parent)
       : QWidget(parent), bar_(new PageTabBar(this, [this] { placeBar(); })) {
+    auto* style = new NarrowTabStyle;
+    style->setParent(bar_);
+    bar_->setStyle(style);
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
