@@ -121,21 +121,27 @@ std::unique_ptr<platform::Worker> Win32Threads::startWorker(std::function<void()
   return std::make_unique<Win32Worker>(state);
 }
 
+void Win32Threads::runQueuedEnds() {
+  MSG end{};
+  while (PeekMessageW(&end, ends_.hwnd(), kWorkerEndedMessage, kWorkerEndedMessage, PM_REMOVE)) {
+    Win32EventLoop::Dispatch(end);
+  }
+}
+
 void Win32Threads::waitFor(platform::Worker& worker) {
-  if (worker.finished()) return;
+  // Once the event is set the worker's end is queued: it runs before the wait returns, with
+  // any other worker's end queued before it.
   const HANDLE ended = static_cast<Win32Worker&>(worker).ended();
+  if (WaitForSingleObject(ended, 0) == WAIT_OBJECT_0) {
+    runQueuedEnds();
+    return;
+  }
   FormInputBlock block;
   for (;;) {
     const DWORD woke =
         MsgWaitForMultipleObjectsEx(1, &ended, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woke == WAIT_OBJECT_0) {
-      // The worker's end is queued by now: it runs before the wait returns, with any other
-      // worker's end queued before it.
-      MSG end{};
-      while (
-          PeekMessageW(&end, ends_.hwnd(), kWorkerEndedMessage, kWorkerEndedMessage, PM_REMOVE)) {
-        Win32EventLoop::Dispatch(end);
-      }
+      runQueuedEnds();
       return;
     }
     if (woke != WAIT_OBJECT_0 + 1) return;

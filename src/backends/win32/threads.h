@@ -30,7 +30,8 @@ class Win32Threads : public platform::Threads {
                                                 std::function<void()> onFinished) override;
   // Pumps the thread's messages until the worker ends, with every enabled form window of
   // the thread disabled meanwhile; returns early only when the application quits. The
-  // worker's onFinished has run when it returns on the worker's end.
+  // worker's onFinished has run when it returns on the worker's end, also when the worker had
+  // ended before the call.
   void waitFor(platform::Worker& worker) override;
 
  private:
@@ -40,6 +41,8 @@ class Win32Threads : public platform::Threads {
     HWND window = nullptr;
   };
   bool deliverEnd(UINT message, LPARAM lParam);
+  // Runs the ends the workers have queued, oldest first.
+  void runQueuedEnds();
 
   NoticeWindow ends_;
   std::shared_ptr<Target> target_;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace win32backend {
 namespace {
@@ -19,6 +20,16 @@ void PumpUntil(const bool& done) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+}
+
+// Returns once a message has been posted to this thread (a worker's end), or after five
+// seconds.
+void WaitForQueuedEnd() {
+  const ULONGLONG deadline = GetTickCount64() + 5000;
+  while (!(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) &&
+         GetTickCount64() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_POSTMESSAGE);
   }
 }
 
@@ -50,22 +61,38 @@ TEST(Win32ThreadsTest, TheEndRunsOnTheInterfaceThreadFromItsLoopAfterTheBody) {
   EXPECT_TRUE(worker->finished());
 }
 
-TEST(Win32ThreadsTest, TheWaitForAWorkerRunsItsEndBeforeItReturns) {
+// Set by a tick of a timer of this thread: once the wait's pump runs.
+HANDLE waitPumped = nullptr;
+void CALLBACK TellWaitPumped(HWND, UINT, UINT_PTR, DWORD) {
+  SetEvent(waitPumped);
+}
+
+// The worker ends while the wait pumps, or has ended (its end queued) before the wait.
+class Win32ThreadsWaitTest : public testing::TestWithParam<bool> {};
+
+TEST_P(Win32ThreadsWaitTest, TheWaitForAWorkerRunsItsEndBeforeItReturns) {
+  const bool endsDuringTheWait = GetParam();
   Win32Threads threads;
-  HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  waitPumped = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, &TellWaitPumped);
   EndSeen seen;
   auto worker = threads.startWorker(
       [&] {
-        WaitForSingleObject(go, 5000);
+        if (endsDuringTheWait) WaitForSingleObject(waitPumped, 5000);
         seen.bodyReturned = true;
       },
       seen.onFinished());
-  SetEvent(go);
+  if (!endsDuringTheWait) WaitForQueuedEnd();
   threads.waitFor(*worker);
-  CloseHandle(go);
+  KillTimer(nullptr, timer);
+  CloseHandle(waitPumped);
   EXPECT_TRUE(seen.ran);
   EXPECT_EQ(seen.thread, GetCurrentThreadId());
 }
+
+INSTANTIATE_TEST_SUITE_P(Win32, Win32ThreadsWaitTest, testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "EndingDuringTheWait" : "EndedBeforeTheWait");
+});
 
 TEST(Win32ThreadsTest, AnEndQueuedOrToldAfterTheOwnerHasGoneIsDroppedWithoutRunning) {
   HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -82,12 +109,7 @@ TEST(Win32ThreadsTest, AnEndQueuedOrToldAfterTheOwnerHasGoneIsDroppedWithoutRunn
     auto queued = threads.startWorker([] {}, endFreeing(dropped[0]));
     auto late =
         threads.startWorker([&] { WaitForSingleObject(release, 5000); }, endFreeing(dropped[1]));
-    // The first worker's end is in this thread's queue.
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    while (!(HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) &&
-           GetTickCount64() < deadline) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_POSTMESSAGE);
-    }
+    WaitForQueuedEnd();
   }
   SetEvent(release);
   EXPECT_EQ(WaitForMultipleObjects(2, dropped, TRUE, 5000), WAIT_OBJECT_0);
