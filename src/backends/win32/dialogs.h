@@ -16,11 +16,17 @@ std::wstring OpenFileFilter(const std::string& filter);
 // hold). The box belongs to the calling thread: a worker's box without an owner leaves the
 // program's windows usable and blocks only the worker. An owner window of another thread is
 // not given to the box, which would otherwise disable that thread's window from here.
+//
+// A box with a dismissal closes as a click on its escape button would (OK on a lone OK
+// button, Cancel otherwise): a hook of the calling thread learns the box's window as it is
+// made, and the stop callback posts the click to it; a stop asked for before the window exists
+// is posted by the hook at once.
 class Win32Dialogs final : public platform::Dialogs {
  public:
   Win32Dialogs() = default;
+  using platform::Dialogs::messageBox;
   int messageBox(platform::WindowHandle owner, const std::string& text, const std::string& caption,
-                 unsigned flags) override;
+                 unsigned flags, std::stop_token dismiss) override;
   // GetOpenFileNameW: the chosen file's name may hold characters the ANSI code page lacks.
   std::optional<std::string> openFile(platform::WindowHandle owner, const std::string& title,
                                       const std::string& filter,

@@ -24,4 +24,8 @@ void Win32Sound::playFile(const std::string& path) {
   }
 }
 
+bool Win32Sound::canPlay() {
+  return waveOutGetNumDevs() > 0;
+}
+
 }  // namespace win32backend

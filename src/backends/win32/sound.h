@@ -18,6 +18,8 @@ class Win32Sound final : public platform::Sound {
   void playBeep() override;
   // A file that does not exist or cannot be played gives the system's default sound.
   void playFile(const std::string& path) override;
+  // A wave-out device is there.
+  bool canPlay() override;
 
  private:
   std::mutex playing_;

@@ -15,6 +15,11 @@ namespace win32backend {
 
 namespace {
 
+// lParam: a std::function<void()>* the window's owner takes over.
+constexpr UINT kWorkerEndedMessage = WM_APP + 1;
+
+using Call = std::function<void()>;
+
 struct WorkerState {
   WorkerState() : ended(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     if (!ended) throw std::runtime_error("CreateEventW failed");
@@ -63,26 +68,82 @@ class FormInputBlock {
 
 }  // namespace
 
-std::unique_ptr<platform::Worker> Win32Threads::startWorker(std::function<void()> body) {
+Win32Threads::Win32Threads()
+    : ends_(
+          [this](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+            result = 0;
+            return deliverEnd(message, lParam);
+          },
+          L"HoralixWorkerEnds", L""),
+      target_(std::make_shared<Target>()) {
+  target_->window = ends_.hwnd();
+}
+
+Win32Threads::~Win32Threads() {
+  {
+    const std::lock_guard lock(target_->lock);
+    target_->window = nullptr;
+  }
+  MSG left{};
+  while (PeekMessageW(&left, ends_.hwnd(), kWorkerEndedMessage, kWorkerEndedMessage, PM_REMOVE)) {
+    delete reinterpret_cast<Call*>(left.lParam);
+  }
+}
+
+bool Win32Threads::deliverEnd(UINT message, LPARAM lParam) {
+  if (message != kWorkerEndedMessage) return false;
+  const std::unique_ptr<Call> call(reinterpret_cast<Call*>(lParam));
+  if (*call) (*call)();
+  return true;
+}
+
+std::unique_ptr<platform::Worker> Win32Threads::startWorker(std::function<void()> body,
+                                                            std::function<void()> onFinished) {
   auto state = std::make_shared<WorkerState>();
-  std::thread([state, body = std::move(body)]() mutable {
+  std::thread([state, target = target_, body = std::move(body),
+               onFinished = std::move(onFinished)]() mutable {
     body();
     // What the body holds goes before the end is told, so that a waiter that returns may
     // free what the worker used.
     body = nullptr;
     state->finished.store(true, std::memory_order_release);
+    // Posted before the event is set, so that a wait that wakes on the event finds it queued.
+    auto call = std::make_unique<Call>(std::move(onFinished));
+    {
+      const std::lock_guard lock(target->lock);
+      if (target->window && PostMessageW(target->window, kWorkerEndedMessage, 0,
+                                         reinterpret_cast<LPARAM>(call.get()))) {
+        call.release();
+      }
+    }
     SetEvent(state->ended);
   }).detach();
   return std::make_unique<Win32Worker>(state);
 }
 
+void Win32Threads::runQueuedEnds() {
+  MSG end{};
+  while (PeekMessageW(&end, ends_.hwnd(), kWorkerEndedMessage, kWorkerEndedMessage, PM_REMOVE)) {
+    Win32EventLoop::Dispatch(end);
+  }
+}
+
 void Win32Threads::waitFor(platform::Worker& worker) {
-  if (worker.finished()) return;
+  // Once the event is set the worker's end is queued: it runs before the wait returns, with
+  // any other worker's end queued before it.
   const HANDLE ended = static_cast<Win32Worker&>(worker).ended();
+  if (WaitForSingleObject(ended, 0) == WAIT_OBJECT_0) {
+    runQueuedEnds();
+    return;
+  }
   FormInputBlock block;
   for (;;) {
     const DWORD woke =
         MsgWaitForMultipleObjectsEx(1, &ended, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_OBJECT_0) {
+      runQueuedEnds();
+      return;
+    }
     if (woke != WAIT_OBJECT_0 + 1) return;
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

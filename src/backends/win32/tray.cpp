@@ -50,16 +50,6 @@ UINT TaskbarCreatedMessage() {
   return message;
 }
 
-HICON ApplicationIcon() {
-  static const HICON icon = [] {
-    const int size = GetSystemMetrics(SM_CXSMICON);
-    auto* own = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
-                                              IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-    return own ? own : LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
-  }();
-  return icon;
-}
-
 auto Find(const Icon& icon) {
   return std::find_if(Icons().begin(), Icons().end(),
                       [&](const Icon& i) { return i.window == icon.window && i.id == icon.id; });
@@ -75,12 +65,22 @@ bool NotifyIcon(DWORD action, const Icon& icon) {
   data.uID = icon.id;
   data.uFlags = kTrayIconFlags;
   data.uCallbackMessage = kTrayCallbackMessage;
-  data.hIcon = ApplicationIcon();
+  data.hIcon = TrayIconImage();
   lstrcpynW(data.szTip, ToWide(icon.tip).c_str(), kTipLength);
   return Shell_NotifyIconW(action, &data) != FALSE;
 }
 
 }  // namespace
+
+HICON TrayIconImage() {
+  static const HICON icon = [] {
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    auto* own = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                              IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    return own ? own : LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+  }();
+  return icon;
+}
 
 std::optional<NOTIFYICONDATAA> TrayRecordA(const platform::TrayIcon& icon) {
   const auto ansi = ToAnsi(icon.tip);
@@ -91,7 +91,7 @@ std::optional<NOTIFYICONDATAA> TrayRecordA(const platform::TrayIcon& icon) {
   data.uID = icon.id;
   data.uFlags = kTrayIconFlags;
   data.uCallbackMessage = kTrayCallbackMessage;
-  data.hIcon = ApplicationIcon();
+  data.hIcon = TrayIconImage();
   lstrcpynA(data.szTip, ansi->c_str(), kTipLength);
   return data;
 }

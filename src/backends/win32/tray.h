@@ -35,6 +35,10 @@ class Win32Tray final : public platform::Tray {
 constexpr UINT kTrayIconFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
 constexpr UINT kTrayCallbackMessage = WM_USER + 100;
 
+// The program's icon at the notification area's size: the executable's first icon, else the
+// system's application icon.
+HICON TrayIconImage();
+
 // The ANSI record that Shell_NotifyIconA gets for the icon, with the application's icon;
 // nothing when the tip has a character that the ANSI code page lacks (the wide record is used).
 std::optional<NOTIFYICONDATAA> TrayRecordA(const platform::TrayIcon& icon);

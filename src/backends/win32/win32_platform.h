@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backends/win32/autostart.h"
+#include "backends/win32/balloon_notifications.h"
 #include "backends/win32/dialogs.h"
 #include "backends/win32/event_loop.h"
 #include "backends/win32/instances.h"
@@ -21,6 +22,7 @@
 #include "backends/win32/threads.h"
 #include "backends/win32/timer_service.h"
 #include "backends/win32/tray.h"
+#include "backends/win32/wake_timer.h"
 #include "backends/win32/window_manager.h"
 #include "platform/platform.h"
 
@@ -80,6 +82,8 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   Win32Shell shell_;
   Win32Instances instances_;
   Win32Taskbar taskbar_;
+  Win32Notifications notifications_;
+  Win32WakeTimer wake_;
   platform::Platform ports_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <future>
+#include <stop_token>
 #include <thread>
 
 #include "backends/win32/text.h"
@@ -64,6 +65,62 @@ INSTANTIATE_TEST_SUITE_P(
                             "\xD0\xA2\xD0\xB0\xD0\xB9\xD0\xBC\xD0\xB5\xD1\x80 \xCE\xB1",
                             platform::kMbOk | platform::kMbIconInformation, platform::kIdOk}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct DismissCase {
+  const char* name;
+  unsigned flags;
+  // The stop is asked for before the box is called for, else once it is up.
+  bool before;
+  int answer;
+};
+
+void PrintTo(const DismissCase& box, std::ostream* out) {
+  *out << box.name;
+}
+
+class Win32DismissedBoxTest : public testing::TestWithParam<DismissCase> {};
+
+TEST_P(Win32DismissedBoxTest, AStopClosesAWorkersBoxAsItsEscapeButton) {
+  const DismissCase& c = GetParam();
+  const std::string caption = std::string("Horalix dismissed ") + c.name;
+  Win32Dialogs dialogs;
+  std::stop_source stop;
+  if (c.before) stop.request_stop();
+  auto answer = std::async(std::launch::async, [&] {
+    return dialogs.messageBox(0, "The time is over!", caption, c.flags, stop.get_token());
+  });
+  if (!c.before) {
+    ASSERT_NE(WaitForBox(caption), nullptr);
+    stop.request_stop();
+  }
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(answer.get(), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, Win32DismissedBoxTest,
+    testing::Values(DismissCase{"OkOnceUp", platform::kMbOk, false, platform::kIdOk},
+                    DismissCase{"OkBefore", platform::kMbOk, true, platform::kIdOk},
+                    DismissCase{"OkCancelOnceUp", platform::kMbOkCancel, false,
+                                platform::kIdCancel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Win32BoxDismissalTest, ABoxWhoseStopIsNotAskedForWaitsForItsAnswer) {
+  const std::string caption = "Horalix not dismissed";
+  Win32Dialogs dialogs;
+  std::stop_source stop;
+  auto answer = std::async(std::launch::async, [&] {
+    return dialogs.messageBox(0, "Go on?", caption, platform::kMbYesNo, stop.get_token());
+  });
+  HWND box = WaitForBox(caption);
+  ASSERT_NE(box, nullptr);
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO)));
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(answer.get(), platform::kIdNo);
+  // A stop after the answer has no box to close.
+  stop.request_stop();
+}
 
 TEST(Win32OpenFileFilterTest, BarsBecomeNullsWithTheFinalDoubleNull) {
   const std::wstring expected(L"WAV (*.wav)\0*.wav;*.wave\0All\0*\0\0", 32);

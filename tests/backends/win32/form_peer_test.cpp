@@ -493,8 +493,8 @@ TEST_F(Win32FormPeerTest, WaitingForAWorkerServesTimersWithTheFormsDisabled) {
       });
   std::atomic<DWORD> workerWait{WAIT_FAILED};
   // The worker ends only once a timer tick has run on this thread.
-  auto worker =
-      app_.Platform().threads.startWorker([&] { workerWait = WaitForSingleObject(tick, 5000); });
+  auto worker = app_.Platform().threads.startWorker(
+      [&] { workerWait = WaitForSingleObject(tick, 5000); }, nullptr);
   app_.Platform().threads.waitFor(*worker);
   app_.Platform().timers.stopTimer(id);
   CloseHandle(tick);

@@ -22,7 +22,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
-out=$("$wine_run" "$exe" --gtest_filter='Win32TrayTest.*' 2>&1) || { echo "$out"; exit 1; }
+out=$("$wine_run" "$exe" --gtest_filter='Win32TrayTest.*:Win32BalloonAreaTest.*' 2>&1) || { echo "$out"; exit 1; }
 echo "$out"
 # Here the desktop has its notification area: a test skipped for want of one is a failure.
 if grep -q '^\[  SKIPPED \]' <<<"$out"; then
