@@ -83,6 +83,16 @@ QVariant NotificationIcon() {
   return pixels;
 }
 
+// Servers that offer "body-markup" read the body as markup: the text's own markup characters
+// go as entities, so that a "<" or "&" in the message shows as itself and hides nothing.
+QString BodyText(const std::string& text) {
+  QString body = QString::fromStdString(text);
+  body.replace(u'&', QStringLiteral("&amp;"))
+      .replace(u'<', QStringLiteral("&lt;"))
+      .replace(u'>', QStringLiteral("&gt;"));
+  return body;
+}
+
 }  // namespace
 
 bool DesktopNotifications::listen() {
@@ -111,7 +121,7 @@ platform::NotificationId DesktopNotifications::show(const platform::Notification
   QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
   notify << QStringLiteral("Horalix") << uint{0} << QStringLiteral("horalix")
          << QString::fromStdString(notification.title)
-         << QString::fromStdString(notification.body) << actions << hints << kServerTimeout;
+         << BodyText(notification.body) << actions << hints << kServerTimeout;
   sent_[id] = {};
   auto* watcher =
       new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);

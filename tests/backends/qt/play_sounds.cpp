@@ -2,7 +2,8 @@
 // Plays sounds through the Linux sound port as the finish actions do, for the sound test:
 //   play_sounds beeps N      N beeps asked for at once from N threads
 //   play_sounds file PATH    a WAV file (a missing or broken one gives the built-in beep)
-// Prints the milliseconds the whole took.
+//   play_sounds check        whether a sound can be heard, as the finish actions ask
+// Prints the milliseconds the whole took; the check prints "yes" or "no" instead.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,11 @@
 #include "backends/qt/pulse_sound.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "check") == 0) {
+    qtbackend::PulseSound sound;
+    std::printf("%s\n", sound.canPlay() ? "yes" : "no");
+    return 0;
+  }
   if (argc != 3) return 2;
   qtbackend::PulseSound sound;
   const auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Linux sound port against a sound server of the test's own: a PulseAudio daemon with a
-# null sink on a private socket (never the user's server). Three beeps asked for at once play
+# null sink on a private socket (never the user's server). The sound check says a sound can be
+# heard with the server and cannot without it. Three beeps asked for at once play
 # one after another, a WAV file plays, a missing file, a FIFO or a device plays the default sound
 # instead, and without any server every call returns at once.
 #
@@ -87,3 +88,9 @@ echo "ok: a FIFO and a device as the sound file played the default sound at once
 took=$(PULSE_SERVER="unix:$WORK/run/none" "$PLAY" beeps 3)
 ((took < 50)) || fail "without a sound server three beeps took $took ms"
 echo "ok: without a sound server the calls returned in $took ms"
+
+# Last, as the check opens a stream of its own for a moment.
+[[ $("$PLAY" check) == yes ]] || fail "with a sound server the check says no sound can be heard"
+[[ $(PULSE_SERVER="unix:$WORK/run/none" "$PLAY" check) == no ]] ||
+  fail "without a sound server the check says a sound can be heard"
+echo "ok: the sound check tells a sound server from none"

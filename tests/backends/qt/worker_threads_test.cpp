@@ -3,9 +3,13 @@
 // message box it must serve itself.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
+#include <stop_token>
+#include <thread>
 
 #include "qt_fixture.h"
 #include "ui/stdctrls.h"
@@ -111,6 +115,88 @@ TEST_F(QtWorkerThreadTest, AWaitForAWorkerThatHasEndedReturnsAtOnce) {
   QTest::qWait(50);  // the worker's report of its end comes and goes meanwhile
   worker->WaitFor();
   EXPECT_TRUE(worker->Finished());
+}
+
+// The program closes its own box (the end was seen elsewhere): from a worker's box or a box of
+// the interface thread, whether the stop is asked before the box shows or while it does. The
+// box goes as its OK button would.
+TEST_F(QtWorkerThreadTest, AStopClosesTheBoxWithItsEscapeAnswer) {
+  platform::Platform& ports = platform.ports();
+  const struct {
+    bool fromWorker;
+    bool stopFirst;
+  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fromWorker ? "worker" : "interface thread") +
+                 (c.stopFirst ? ", stopped before the box" : ", stopped while it shows"));
+    std::stop_source dismiss;
+    if (c.stopFirst) dismiss.request_stop();
+    // While the box shows, the stop comes from a timer of the interface thread.
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+      if (VisibleBox()) dismiss.request_stop();
+    });
+    stopper.start(5);
+    const auto show = [&] {
+      return ports.dialogs.messageBox(0, "Wake up", "Horalix MESSAGE", platform::kMbSystemModal,
+                                      dismiss.get_token());
+    };
+    int answer = 0;
+    if (c.fromWorker) {
+      auto worker = ports.threads.startWorker([&] { answer = show(); }, {});
+      ports.threads.waitFor(*worker);
+    } else {
+      answer = show();
+    }
+    EXPECT_EQ(answer, platform::kIdOk);
+    Settle();
+    EXPECT_EQ(VisibleBox(), nullptr);
+  }
+}
+
+// A worker's end is told on the interface thread once its body has returned, from the event
+// loop: never inside startWorker, and during a wait for it too, before the wait returns.
+TEST_F(QtWorkerThreadTest, OnFinishedRunsOnTheInterfaceThreadAfterTheBody) {
+  platform::Threads& threads = platform.ports().threads;
+  const std::thread::id interfaceThread = std::this_thread::get_id();
+  for (const bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting ? "during waitFor" : "from the event loop");
+    std::atomic<bool> bodyDone{false};
+    // A worker waited for ends once the wait runs: a wait for an ended worker returns at once.
+    std::atomic<bool> release{!waiting};
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+      release = true;
+      release.notify_one();
+    });
+    bool finishedAfterBody = false;
+    int finished = 0;
+    std::thread::id finishedOn;
+    auto worker = threads.startWorker(
+        [&] {
+          release.wait(false);
+          bodyDone = true;
+        },
+                                      [&] {
+                                        ++finished;
+                                        finishedOn = std::this_thread::get_id();
+                                        finishedAfterBody = bodyDone;
+                                      });
+    EXPECT_EQ(finished, 0) << "told inside startWorker";
+    if (waiting) {
+      threads.waitFor(*worker);
+    } else {
+      const QDeadlineTimer deadline(5000);
+      while (finished == 0 && !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+      }
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finishedOn, interfaceThread);
+    EXPECT_TRUE(finishedAfterBody);
+    Settle();
+    EXPECT_EQ(finished, 1) << "told twice";
+  }
 }
 
 }  // namespace
