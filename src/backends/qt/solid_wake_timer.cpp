@@ -30,7 +30,10 @@ void Clear(std::uint32_t cookie) {
 
 SolidWakeTimer::SolidWakeTimer() = default;
 
-SolidWakeTimer::~SolidWakeTimer() = default;
+SolidWakeTimer::~SolidWakeTimer() {
+  // A computer woken for a program that has ended would find no alarm waiting.
+  cancel();
+}
 
 bool SolidWakeTimer::schedule(const platform::LocalTime& at) {
   cancel();

@@ -17,6 +17,7 @@ class SolidWakeTimer final : public platform::WakeTimer {
   static constexpr const char* kService = "org.kde.Solid.PowerManagement";
 
   SolidWakeTimer();
+  // Withdraws the request in force: the program's end takes its alarm with it.
   ~SolidWakeTimer() override;
   // True where the service is on the session bus; the request itself is sent without waiting.
   bool schedule(const platform::LocalTime& at) override;

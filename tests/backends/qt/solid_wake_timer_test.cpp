@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDBusObjectPath>
+#include <memory>
 #include <vector>
 
 #include "session_bus_fixture.h"
@@ -89,6 +90,16 @@ TEST_F(SolidWakeTimerTest, CancelAndANewTimeClearTheCookieOfTheRequestBefore) {
     ASSERT_TRUE(WaitFor(
         [&] { return power.scheduled.size() == asked && power.cleared.size() == asked; }));
   }
+}
+
+TEST_F(SolidWakeTimerTest, TheProgramsEndWithdrawsTheRequest) {
+  auto ending = std::make_unique<qtbackend::SolidWakeTimer>();
+  ASSERT_TRUE(ending->schedule(kMorning));
+  ASSERT_TRUE(WaitFor([&] { return power.scheduled.size() == 1; }));
+  ASSERT_TRUE(standIn.flush());
+  ending.reset();
+  ASSERT_TRUE(WaitFor([&] { return !power.cleared.empty(); })) << "no clearWakeup came";
+  EXPECT_EQ(power.cleared, std::vector<int>{701});
 }
 
 TEST_F(SolidWakeTimerTest, WithoutTheServiceScheduleIsRefused) {
