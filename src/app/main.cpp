@@ -231,9 +231,7 @@ void Tmainform::ConnectHandlers() {
   about3btn->OnClick = [this](ui::TObject* s) { about3btnClick(s); };
   Application().OnDisplayLost = [this](ui::TObject* s) { DisplayLost(s); };
   Application().Platform().instances.setRequestHandler(
-      [this](const std::vector<std::string>& arguments) {
-        Application().HandleEvent([&] { AnotherStart(arguments); });
-      });
+      [this](const std::vector<std::string>& arguments) { return AnotherStart(arguments); });
 }
 
 void Tmainform::FinishRun(actions::End::Kind kind, const timemodel::Lateness& lateness) {
@@ -241,8 +239,19 @@ void Tmainform::FinishRun(actions::End::Kind kind, const timemodel::Lateness& la
   finishActions->RunFinishActions({kind, actions::LatenessLine(texts, lateness), &texts});
 }
 
-void Tmainform::AnotherStart(const std::vector<std::string>&) {
-  alarmTray->ShowWindow();
+platform::InstanceReply Tmainform::AnotherStart(const std::vector<std::string>& arguments) {
+  const app::ParsedCommand parsed = app::ParseCommand(arguments);
+  if (!parsed.command) return {app::kExitUsage, parsed.error};
+  app::CommandReply reply;
+  bool done = false;
+  Application().HandleEvent([&] {
+    reply = RunCommand(*parsed.command);
+    done = true;
+  });
+  // An error of the command has been shown in the window's error box; the later copy hears it
+  // too.
+  if (!done) return {app::kExitFailed, "The command failed: see the Horalix window."};
+  return {reply.status, reply.output};
 }
 
 void Tmainform::DisplayLost(ui::TObject*) {

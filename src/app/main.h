@@ -11,6 +11,7 @@
 #include "actions/finish_actions.h"
 #include "alarm/alarm_clock.h"
 #include "alarm/alarm_tray.h"
+#include "app/commands.h"
 #include "app/main_components.h"
 #include "app/modes.h"
 #include "countdown/countdown_run.h"
@@ -34,9 +35,16 @@ class Tmainform final : public ui::TForm, public MainComponents {
   void timer4Timer(ui::TObject* Sender);
   // Shows the about box and waits until it closes.
   void about3btnClick(ui::TObject* Sender);
-  // The program was started again on the same settings file: the window comes forward, shown
-  // and restored if it waited hidden behind the tray icon or minimized.
-  void AnotherStart(const std::vector<std::string>& arguments);
+  // The program was started again on the same settings file: its command runs here (with none,
+  // the window comes forward, shown and restored if it waited hidden behind the tray icon or
+  // minimized), and the reply goes back to the later copy.
+  platform::InstanceReply AnotherStart(const std::vector<std::string>& arguments);
+  // Carries out a command of the command line: starts a countdown, sets the alarm, pauses, tells
+  // the state, closes the window...
+  app::CommandReply RunCommand(const app::Command& command);
+  // One line of JSON: the mode, the countdown's state, time left and end, the alarm's time
+  // and the stop-watch's span.
+  std::string StatusLine();
   // A countdown or an alarm ended: the finish actions run, the message telling how late the
   // end came when it did.
   void FinishRun(actions::End::Kind kind, const timemodel::Lateness& lateness);
@@ -66,6 +74,8 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // Tells, in the current language, why bar options that the desktop does not let apply are
   // disabled.
   void ExplainWindowLimits();
+  // Shows the mode (0 countdown, 1 alarm clock, 2 stop-watch) as the mode list would.
+  void ShowMode(int mode);
 };
 
 // The one main window while it exists.

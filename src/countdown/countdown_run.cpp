@@ -3,6 +3,9 @@
 
 #include "app/window_sizes.h"
 #include "countdown/countdown_texts.h"
+#include "countdown/duration_grammar.h"
+#include "time/local_time.h"
+#include "ui/exception.h"
 #include "ui/application.h"
 
 namespace countdown {
@@ -11,7 +14,6 @@ namespace {
 
 constexpr int kBarHeights[] = {16, 20, 24, 28, 34, 38, 42};
 // The end timer counts the whole duration in milliseconds within 32 bits.
-constexpr int kMaxCountdownSeconds = 2147483;
 constexpr int kNormalWidth = 248;
 constexpr int kHeaderlessBarWidth = 243;
 constexpr int kFramedBarExtra = 25;
@@ -55,10 +57,16 @@ void CountdownRun::SavePlace() {
 void CountdownRun::timerstartbtnClick(ui::TObject*) {
   SavePlace();
   if (auto seconds = entry_.ChosenStandardSeconds()) Start(*seconds);
+  // A duration typed into the list's field, in any of the forms the command line takes.
+  if (auto typed = entry_.TypedDuration()) {
+    const DurationReading reading = ReadDuration(*typed, Texts());
+    if (!reading.seconds) throw ui::Exception(reading.error);
+    Start(static_cast<int>(*reading.seconds));
+  }
   if (entry_.CustomChosen()) {
     entry_.CountCustomTimeProc();
     const std::int32_t seconds = entry_.CustomSeconds;
-    if (seconds == 0 || seconds > kMaxCountdownSeconds) {
+    if (seconds == 0 || seconds > kMaxDurationSeconds) {
       Application().Platform().dialogs.messageBox(0, kTexts.chooseTime, kTexts.chooseTimeCaption,
                                                   platform::kMbOk | platform::kMbIconError);
     } else {
@@ -215,6 +223,16 @@ void CountdownRun::RunEnded(const timemodel::Lateness& lateness) {
   if (finish_) finish_(lateness);
 }
 
+void CountdownRun::StartFor(int seconds) {
+  SavePlace();
+  Start(seconds);
+}
+
+std::optional<platform::LocalTime> CountdownRun::EndsAtLocal() const {
+  if (!Running()) return std::nullopt;
+  return timemodel::AddMs(Application().Platform().clock.localTime(), countdown_.remaining());
+}
+
 void CountdownRun::EndSeen() {
   if (!endShown_ || Running()) return;
   endShown_ = false;
@@ -223,8 +241,7 @@ void CountdownRun::EndSeen() {
 
 void CountdownRun::Restart() {
   if (Running() || !c_.timergbx->Visible()) return;
-  SavePlace();
-  Start(c_.progressbar->MaxValue());
+  StartFor(c_.progressbar->MaxValue());
 }
 
 void CountdownRun::timerstopbtnClick(ui::TObject*) {

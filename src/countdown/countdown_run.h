@@ -70,6 +70,10 @@ class CountdownRun {
   // True when the key was used.
   bool ShortCut(const ui::TShortCut& key);
 
+  // Starts a countdown of this many seconds, as the start button would with that duration.
+  void StartFor(int seconds);
+  // While running: the local date and time it ends at.
+  std::optional<platform::LocalTime> EndsAtLocal() const;
   // The user has seen the end: the taskbar button stops asking for attention.
   void EndSeen();
   // The countdown that ended runs again, as long as the window shows the countdown and none

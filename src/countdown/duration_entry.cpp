@@ -43,6 +43,13 @@ std::optional<int> DurationEntry::ChosenStandardSeconds() const {
   return StandardSeconds(c_.timertimelist->ItemIndex());
 }
 
+std::optional<std::string> DurationEntry::TypedDuration() const {
+  if (!c_.timerstandchk->Checked() || StandardSeconds(c_.timertimelist->ItemIndex())) return {};
+  // An empty field selects no duration, as no item does: the start does nothing.
+  if (c_.timertimelist->Text().empty()) return {};
+  return c_.timertimelist->Text();
+}
+
 void DurationEntry::CountCustomTimeProc() {
   const long long hours = FieldValue(c_.timerhhedt);
   const long long minutes = FieldValue(c_.timermmedt);

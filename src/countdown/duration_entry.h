@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "ui/stdctrls.h"
 
@@ -32,6 +33,9 @@ class DurationEntry {
   // The standard duration the next start uses: its seconds when the standard choice is
   // checked and the list selects an item, none otherwise.
   std::optional<int> ChosenStandardSeconds() const;
+  // The text typed into the list's field when the standard choice is checked and no item is
+  // selected: a duration to read. None otherwise, and for an empty field.
+  std::optional<std::string> TypedDuration() const;
   // Whether the next start uses the custom fields.
   bool CustomChosen() const { return c_.timercustchk->Checked(); }
 

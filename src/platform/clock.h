@@ -33,6 +33,8 @@ class Clock {
   // the clock was set (by hand or by time synchronisation) or the local offset from UTC
   // changed (daylight saving time). Replaces the previous handler; an empty one clears it.
   virtual void setWallClockChangedHandler(std::function<void()> handler) = 0;
+  // Blocks the calling thread for the span: for a command-line run, which has no event loop.
+  virtual void sleepFor(std::uint32_t ms) = 0;
 };
 
 }  // namespace platform

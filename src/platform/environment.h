@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,8 @@ class Environment {
   virtual ~Environment() = default;
   // Full path of the running executable.
   virtual std::string executablePath() = 0;
+  // The command line's arguments after the program's name, without those the toolkit took.
+  virtual std::vector<std::string> arguments() = 0;
   // Characters that separate directories in a path ("\\:" on Windows, "/" on Linux).
   virtual std::string pathSeparators() = 0;
   // Suffix of executable files (".exe" on Windows, "" on Linux).

@@ -71,6 +71,8 @@ class StandardOutput {
   // Writes the text and a line break; false when the process has no usable standard output
   // or the write fails.
   virtual bool writeLine(const std::string& text) = 0;
+  // The same on the standard error.
+  virtual bool writeErrorLine(const std::string& text) = 0;
 };
 
 }  // namespace platform

@@ -360,3 +360,36 @@ TEST(SecondsToTimeTest, DropsWholeDays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A duration typed into the list's field starts with the start button, in any form the
+// grammar reads; a text it cannot read is an error, and a chosen item works as before.
+TEST_F(CountdownTest, ADurationTypedIntoTheListStartsAndAWrongOneSaysWhy) {
+  struct Case {
+    const char* typed;
+    int seconds;  // 0: refused
+  } cases[] = {{"1h30m", 5400}, {"5 minutes", 300}, {"1:30", 90}, {"25x", 0}, {"1:75", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sim.messageBoxes.clear();
+    app->HandleEvent([&] { form->timertimelist->UserEditText(c.typed); });
+    UserClick(form->timerstartbtn);
+    EXPECT_EQ(Running(), c.seconds != 0);
+    if (c.seconds != 0) {
+      EXPECT_EQ(form->progressbar->MaxValue(), c.seconds);
+      EXPECT_TRUE(sim.messageBoxes.empty());
+      UserClick(form->timerstopbtn);
+    } else {
+      ASSERT_EQ(sim.messageBoxes.size(), 1u);
+      EXPECT_EQ(sim.messageBoxes[0].text, "'" + std::string(c.typed) +
+                                              "' is not a duration: use e.g. 90s, 25m, 1h30m "
+                                              "or 1:30:00.");
+    }
+  }
+  app->HandleEvent([&] { form->timertimelist->UserSelect(3); });
+  UserClick(form->timerstartbtn);
+  EXPECT_EQ(form->progressbar->MaxValue(), 300);
+}
+
+}  // namespace

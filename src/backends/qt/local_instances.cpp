@@ -151,9 +151,19 @@ void LocalInstances::read(Connection& connection) {
        start = end + 1) {
     arguments.push_back(connection.request.substr(start, end - start));
   }
-  send(connection.fd, &kAnswer, 1, MSG_NOSIGNAL);
+  const platform::InstanceReply reply = handler_ ? handler_(arguments) : platform::InstanceReply{};
+  std::string answer{kAnswer, static_cast<char>(static_cast<unsigned char>(reply.status))};
+  answer += reply.output;
+  // A reply is a line or two, far within the socket's buffer: the write never waits, so a
+  // connection that reads nothing cannot hold the window.
+  std::size_t sent = 0;
+  while (sent < answer.size()) {
+    const ssize_t n = send(connection.fd, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    sent += static_cast<std::size_t>(n);
+  }
   drop(connection);
-  if (handler_) handler_(arguments);
 }
 
 void LocalInstances::drop(Connection& connection) {
@@ -164,9 +174,10 @@ void LocalInstances::drop(Connection& connection) {
   connections_.remove_if([&](const Connection& c) { return &c == &connection; });
 }
 
-bool LocalInstances::handOver(const std::vector<std::string>& arguments) {
+std::optional<platform::InstanceReply> LocalInstances::handOver(
+    const std::vector<std::string>& arguments) {
   sockaddr_un address{};
-  if (base_.empty() || !SocketAddress(socketPath(), address)) return false;
+  if (base_.empty() || !SocketAddress(socketPath(), address)) return std::nullopt;
   std::string request;
   for (const std::string& argument : arguments) request += argument + '\0';
 
@@ -197,17 +208,25 @@ bool LocalInstances::handOver(const std::vector<std::string>& arguments) {
     }
     shutdown(fd, SHUT_WR);
     pollfd wait{fd, POLLIN, 0};
-    char answer = 0;
-    while (!answered && poll(&wait, 1, remainingMs()) > 0) {
-      const ssize_t n = recv(fd, &answer, 1, 0);
+    std::string answer;
+    char buffer[4096];
+    // The answer ends where the running copy closes the connection.
+    while (answer.size() < kMaxRequestBytes && poll(&wait, 1, remainingMs()) > 0) {
+      const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
       if (n < 0 && errno == EINTR) continue;
-      answered = n == 1 && answer == kAnswer;
-      if (n <= 0) break;
+      if (n <= 0) {
+        answered = n == 0;
+        break;
+      }
+      answer.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
+    if (answered && answer.size() >= 2 && answer[0] == kAnswer) {
+      return platform::InstanceReply{static_cast<unsigned char>(answer[1]), answer.substr(2)};
+    }
   }
-  if (!answered) Warn("another copy runs on the same settings and did not answer");
-  return answered;
+  Warn("another copy runs on the same settings and did not answer");
+  return std::nullopt;
 }
 
 }  // namespace qtbackend

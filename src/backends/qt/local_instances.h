@@ -24,7 +24,10 @@ class LocalInstances : public platform::Instances {
   LocalInstances& operator=(const LocalInstances&) = delete;
 
   bool claim(const std::string& settingsPath) override;
-  bool handOver(const std::vector<std::string>& arguments) override;
+  // The running copy answers a request with a mark, its reply's status as one byte and the
+  // reply's text, and closes the connection.
+  std::optional<platform::InstanceReply> handOver(
+      const std::vector<std::string>& arguments) override;
   void setRequestHandler(RequestHandler handler) override { handler_ = std::move(handler); }
 
   // $XDG_RUNTIME_DIR where it is set and is the user's own; otherwise a folder of the user's

@@ -203,33 +203,38 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, const std::string& text,
 int MessageBoxDialogs::messageBox(platform::WindowHandle owner, const std::string& text,
                                   const std::string& caption, unsigned flags,
                                   std::stop_token dismiss) {
-  // The box while it is open; set and read on the user-interface thread only.
-  auto open = std::make_shared<QPointer<QMessageBox>>();
-  auto dismissBox = [open] {
-    if (QMessageBox* box = *open) {
-      if (QAbstractButton* escape = box->escapeButton()) {
-        escape->click();
-      } else {
-        box->reject();
-      }
+  // The box is known to the other threads by a number only: every Qt object, and every pointer
+  // that follows one, stays on the user-interface thread.
+  const std::uint64_t id = nextBox_.fetch_add(1);
+  auto dismissBox = [this, id] {
+    const auto it = open_.find(id);
+    if (it == open_.end() || !it->second) return;
+    QMessageBox* box = it->second;
+    if (QAbstractButton* escape = box->escapeButton()) {
+      escape->click();
+    } else {
+      box->reject();
     }
   };
   if (std::this_thread::get_id() == uiThread_) {
     auto box = MakeBox(windows_.find(owner), text, caption, flags);
-    *open = box.get();
+    open_[id] = box.get();
     std::stop_callback onDismiss(dismiss, [calls = calls_, dismissBox] { calls->post(dismissBox); });
     box->exec();
+    open_.erase(id);
     return ResultOf(*box);
   }
   auto answer = std::make_shared<std::promise<int>>();
   std::future<int> result = answer->get_future();
-  calls_->post([text, caption, flags, answer, open] {
+  calls_->post([this, id, text, caption, flags, answer] {
     QMessageBox* box = MakeBox(nullptr, text, caption, flags).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    QObject::connect(box, &QMessageBox::finished, box,
-                     [box, answer](int) { answer->set_value(ResultOf(*box)); });
-    *open = box;
+    QObject::connect(box, &QMessageBox::finished, box, [this, id, box, answer](int) {
+      open_.erase(id);
+      answer->set_value(ResultOf(*box));
+    });
+    open_[id] = box;
     box->show();
   });
   // Registered after the box's making is posted, so that a dismissal (even one asked for

@@ -2,6 +2,11 @@
 // Message boxes as QMessageBox, with the classic flags and results, and open-file dialogs.
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
+#include <atomic>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -31,6 +36,9 @@ class MessageBoxDialogs : public platform::Dialogs {
   QtWindowManager& windows_;
   std::shared_ptr<CallQueue> calls_;
   std::thread::id uiThread_;
+  // The boxes open now, by number; on the user-interface thread only.
+  std::map<std::uint64_t, QPointer<QMessageBox>> open_;
+  std::atomic<std::uint64_t> nextBox_{1};
 };
 
 }  // namespace qtbackend

@@ -10,7 +10,7 @@
 
 namespace qtbackend {
 
-bool PosixStandardOutput::writeLine(const std::string& text) {
+bool PosixStandardOutput::WriteLine(int fd, const std::string& text) {
   const std::string line = text + "\n";
   // A pipe whose reader has gone would raise SIGPIPE and end the program: the signal is held
   // back on this thread for the write, and taken away again if the write raised it.
@@ -25,7 +25,7 @@ bool PosixStandardOutput::writeLine(const std::string& text) {
   std::size_t written = 0;
   bool ok = true;
   while (written < line.size()) {
-    const ssize_t n = ::write(fd_, line.data() + written, line.size() - written);
+    const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = false;

@@ -9,7 +9,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <ctime>
 
 #include "backends/common/sound_theme.h"
@@ -78,6 +80,18 @@ void QtPlatform::setWallClockChangedHandler(std::function<void()> handler) {
 
 std::uint32_t QtPlatform::tickCount() {
   return static_cast<std::uint32_t>(BootTimeMs());
+}
+
+void QtPlatform::sleepFor(std::uint32_t ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::vector<std::string> QtPlatform::arguments() {
+  // QApplication has taken its own options (-platform, -display, ...) out already.
+  std::vector<std::string> words;
+  const QStringList all = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < all.size(); ++i) words.push_back(all[i].toStdString());
+  return words;
 }
 
 std::string QtPlatform::executablePath() {

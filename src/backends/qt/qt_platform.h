@@ -50,8 +50,10 @@ class QtPlatform : public platform::Clock,
   std::int64_t steadyMs() override { return BootTimeMs(); }
   std::int64_t awakeMs() override { return MonotonicMs(); }
   void setWallClockChangedHandler(std::function<void()> handler) override;
+  void sleepFor(std::uint32_t ms) override;
   // platform::Environment
   std::string executablePath() override;
+  std::vector<std::string> arguments() override;
   std::string pathSeparators() override { return "/"; }
   std::string executableSuffix() override { return ""; }
   std::string systemName() override;

@@ -90,10 +90,10 @@ void SimPlatform::setProgress(platform::WindowHandle, platform::ProgressState st
                          std::to_string(total));
 }
 
-bool SimPlatform::startAnotherCopy(const std::vector<std::string>& arguments) {
-  if (!requestHandler_) return false;
-  requestHandler_(arguments);
-  return true;
+std::optional<platform::InstanceReply> SimPlatform::startAnotherCopy(
+    const std::vector<std::string>& arguments) {
+  if (!requestHandler_) return std::nullopt;
+  return requestHandler_(arguments);
 }
 
 SimPlatform::~SimPlatform() {

@@ -130,6 +130,8 @@ class SimShutdown final : public platform::Shutdown, public platform::StandardOu
   bool powerOffAccepted = true;
   // What the standard output received; nothing while the process has none.
   std::optional<std::string> output;
+  // What the standard error received.
+  std::string errors;
 
   bool exitWindowsEx(unsigned flags, std::uint32_t reason) override;
   bool getVersionEx(platform::OsVersionInfo& info) override;
@@ -141,6 +143,10 @@ class SimShutdown final : public platform::Shutdown, public platform::StandardOu
                              const platform::TokenPrivileges& newState,
                              std::uint32_t& returnLength) override;
   bool writeLine(const std::string& text) override;
+  bool writeErrorLine(const std::string& text) override {
+    errors += text + "\n";
+    return true;
+  }
 
  private:
   std::vector<std::string>& finishLog_;
@@ -231,6 +237,8 @@ class SimPlatform : public platform::Clock,
   std::int64_t steadyMs() override { return now_; }
   std::int64_t awakeMs() override { return now_ - sleptMs_; }
   void setWallClockChangedHandler(std::function<void()> handler) override;
+  // A command-line run's wait: the virtual time goes on by the span.
+  void sleepFor(std::uint32_t ms) override { advance(ms); }
   // platform::TimerService
   platform::TimerId startTimer(std::uint32_t intervalMs, platform::MissedTicks missed,
                                std::function<void()> onTick) override;
@@ -255,6 +263,8 @@ class SimPlatform : public platform::Clock,
   platform::WindowAbilities abilities() override { return windowAbilities; }
   // platform::Environment
   std::string executablePath() override { return exePath; }
+  std::vector<std::string> arguments() override { return commandLine; }
+  std::vector<std::string> commandLine;
   std::string pathSeparators() override { return separators; }
   std::string executableSuffix() override { return exeSuffix; }
   platform::TimeFormats timeFormats() override { return formats; }
@@ -353,13 +363,21 @@ class SimPlatform : public platform::Clock,
     claims.push_back(settingsPath);
     return !anotherCopyRuns;
   }
-  bool handOver(const std::vector<std::string>& arguments) override {
+  // The running copy's replies to the hand-overs, in order; then an empty success. Nothing
+  // stands for a copy that does not answer.
+  std::deque<std::optional<platform::InstanceReply>> handOverReplies;
+  std::optional<platform::InstanceReply> handOver(const std::vector<std::string>& arguments) override {
     handOvers.push_back(arguments);
-    return true;
+    if (handOverReplies.empty()) return platform::InstanceReply{};
+    auto reply = handOverReplies.front();
+    handOverReplies.pop_front();
+    return reply;
   }
   void setRequestHandler(RequestHandler handler) override { requestHandler_ = std::move(handler); }
-  // A later copy of the program hands its start to this one. False when nothing listens.
-  bool startAnotherCopy(const std::vector<std::string>& arguments = {});
+  // A later copy of the program hands its start to this one; its reply, nothing when nothing
+  // listens.
+  std::optional<platform::InstanceReply> startAnotherCopy(
+      const std::vector<std::string>& arguments = {});
   // Every address handed to the desktop's handlers, in order.
   std::vector<std::string> openedUrls;
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }

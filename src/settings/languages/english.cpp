@@ -90,6 +90,9 @@ constinit const Language kEnglish = {
     .cannotWake =
         "This computer cannot be woken from sleep for the alarm: keep it awake until {time} for "
         "the alarm to ring on time.",
+    .notADuration = "'{text}' is not a duration: use e.g. 90s, 25m, 1h30m or 1:30:00",
+    .durationTooShort = "'{text}' is too short: a countdown lasts at least 1 second",
+    .durationTooLong = "'{text}' is too long: a countdown lasts at most {max}",
     .alarmPriorityHelp =
         {
             .caption = "Help: Alarmclock",

@@ -134,6 +134,10 @@ struct Language {
   // Said once when an alarm with priority waits and the system cannot wake the computer for it
   // ("{time}": the alarm time).
   Text cannotWake;
+  // Why a text is no countdown's duration ("{text}": the text; "{max}": the longest one).
+  Text notADuration;
+  Text durationTooShort;
+  Text durationTooLong;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
 };

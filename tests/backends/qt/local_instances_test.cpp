@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ class LocalInstancesTest : public ::testing::Test {
 
   // A later copy's hand-over, from a thread of its own: the running copy answers from this
   // thread's event loop, which runs meanwhile.
-  bool HandOverFrom(qtbackend::LocalInstances& later, const Arguments& arguments) {
+  std::optional<platform::InstanceReply> HandOverFrom(qtbackend::LocalInstances& later,
+                                                      const Arguments& arguments) {
     auto answer = std::async(std::launch::async, [&] { return later.handOver(arguments); });
     const QDeadlineTimer deadline(10000);
     while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready &&
@@ -46,13 +48,23 @@ class LocalInstancesTest : public ::testing::Test {
 TEST_F(LocalInstancesTest, ALaterCopyOnTheSameSettingsHandsItsStartToTheRunningOne) {
   qtbackend::LocalInstances running(folder);
   std::vector<Arguments> requests;
-  running.setRequestHandler([&](const Arguments& a) { requests.push_back(a); });
+  running.setRequestHandler([&](const Arguments& a) {
+    requests.push_back(a);
+    return a.empty() ? platform::InstanceReply{}
+                     : platform::InstanceReply{static_cast<int>(a.size()), "reply\n" + a[0]};
+  });
   ASSERT_TRUE(running.claim("/home/u/apps/divivar.ini"));
 
   qtbackend::LocalInstances later(folder);
   EXPECT_FALSE(later.claim("/home/u/apps/divivar.ini"));
-  EXPECT_TRUE(HandOverFrom(later, {}));
-  EXPECT_TRUE(HandOverFrom(later, {"--show", "", "a b\nc"}));
+  const auto plain = HandOverFrom(later, {});
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->status, 0);
+  EXPECT_EQ(plain->output, "");
+  const auto answered = HandOverFrom(later, {"--show", "", "a b\nc"});
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answered->status, 3);
+  EXPECT_EQ(answered->output, "reply\n--show") << "the reply comes back whole";
   EXPECT_EQ(requests, (std::vector<Arguments>{{}, {"--show", "", "a b\nc"}}));
 
   // Another settings file is another program.
@@ -79,7 +91,10 @@ TEST_F(LocalInstancesTest, TheClaimEndsWithTheCopyAndAStartThenRuns) {
   qtbackend::LocalInstances next(folder);
   ASSERT_TRUE(next.claim("/opt/horalix/divivar.ini"));
   bool asked = false;
-  next.setRequestHandler([&](const Arguments&) { asked = true; });
+  next.setRequestHandler([&](const Arguments&) {
+    asked = true;
+    return platform::InstanceReply{};
+  });
   qtbackend::LocalInstances later(folder);
   EXPECT_FALSE(later.claim("/opt/horalix/divivar.ini"));
   EXPECT_TRUE(HandOverFrom(later, {}));
