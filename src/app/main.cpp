@@ -27,6 +27,7 @@ Tmainform::Tmainform(ui::TApplication& app) : ui::TForm(app, "mainform") {
 Tmainform::~Tmainform() {
   Application().OnDisplayLost = {};
   Application().Platform().instances.setRequestHandler({});
+  Application().Platform().scripts.setCommandHandler({});
   if (mainform == this) mainform = nullptr;
 }
 
@@ -217,6 +218,14 @@ void Tmainform::ConnectHandlers() {
   // countdown again.
   finishActions->OnDismissed = [this] { countdown->EndSeen(); };
   finishActions->OnRestart = [this] { countdown->Restart(); };
+  // Scripts hear of the countdown's changes and of a change of mode, and send their commands.
+  countdown->OnStateChanged = [this] { PublishState(); };
+  timerlist->OnChange = [this, modeChanged = timerlist->OnChange](ui::TObject* s) {
+    if (modeChanged) modeChanged(s);
+    PublishState();
+  };
+  Application().Platform().scripts.setCommandHandler(
+      [this](const std::vector<std::string>& words) { return AnotherStart(words); });
   // The alarm's fields take the same key filter as the countdown's.
   auto& entry = *durationEntry;
   for (ui::TEdit* e : {alarmhhedt, alarmmmedt}) {
@@ -294,6 +303,7 @@ void Tmainform::FormCreate(ui::TObject*) {
   if (options5chk->Checked()) SetWindowState(ui::TWindowState::wsMinimized);
   if (alarmxchk->Checked()) alarmstartbtn->Click();
   alarmTray->FirstPaintPending = true;
+  PublishState();
 }
 
 void Tmainform::ExplainWindowLimits() {

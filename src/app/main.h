@@ -45,6 +45,10 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // One line of JSON: the mode, the countdown's state, time left and end, the alarm's time
   // and the stop-watch's span.
   std::string StatusLine();
+  // What scripts read: the mode and the countdown's state, time left and end.
+  platform::ScriptState State() const;
+  // Tells the scripts' interface the state now.
+  void PublishState();
   // A countdown or an alarm ended: the finish actions run, the message telling how late the
   // end came when it did.
   void FinishRun(actions::End::Kind kind, const timemodel::Lateness& lateness);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kCountdownMode = 0;
-constexpr int kAlarmMode = 1;
-constexpr int kStopWatchMode = 2;
+using app::kAlarmClockMode;
+using app::kCountdownMode;
+using app::kStopWatchMode;
 
 std::string Quoted(const std::string& text) {
   std::string out = "\"";
@@ -50,7 +50,7 @@ app::CommandReply Tmainform::RunCommand(const app::Command& command) {
       return {};
     case K::alarm:
       if (alarm1->Active()) alarmClock->alarmstopbtnClick(this);
-      ShowMode(kAlarmMode);
+      ShowMode(kAlarmClockMode);
       alarmhhedt->SetText(std::to_string(command.hour));
       alarmmmedt->SetText((command.minute < 10 ? "0" : "") + std::to_string(command.minute));
       alarmamlist->SetItemIndex(command.pm ? 1 : 0);
@@ -94,20 +94,31 @@ void Tmainform::ShowMode(int mode) {
   modes->ModeCheck();
 }
 
-std::string Tmainform::StatusLine() {
+platform::ScriptState Tmainform::State() const {
   static constexpr const char* kModes[] = {"countdown", "alarm", "stopwatch"};
   const int mode = timerlist->ItemIndex();
-  const char* modeName = mode >= 0 && mode <= kStopWatchMode ? kModes[mode] : "countdown";
-  const timemodel::Countdown& run = countdown->Model();
-  const char* state = !countdown->Running() ? "idle" : countdown->Paused() ? "paused" : "running";
-  std::string endsAt = "null";
+  platform::ScriptState state;
+  state.mode = mode >= 0 && mode <= kStopWatchMode ? kModes[mode] : kModes[kCountdownMode];
+  state.state = !countdown->Running() ? "idle" : countdown->Paused() ? "paused" : "running";
+  state.remainingMs = countdown->Running() ? countdown->Model().remaining() : 0;
   if (countdown->Running() && !countdown->Paused()) {
-    const std::optional<platform::LocalTime> end = countdown->EndsAtLocal();
-    if (end) endsAt = Quoted(IsoLocal(*end));
+    if (const std::optional<platform::LocalTime> end = countdown->EndsAtLocal()) {
+      state.endsAt = IsoLocal(*end);
+    }
   }
+  return state;
+}
+
+std::string Tmainform::StatusLine() {
+  const platform::ScriptState state = State();
   const std::string alarm = alarm1->Active() ? Quoted(alarmClock->AlarmTimeText) : "null";
-  return std::string("{\"mode\":") + Quoted(modeName) + ",\"state\":" + Quoted(state) +
-         ",\"remaining_ms\":" + std::to_string(countdown->Running() ? run.remaining() : 0) +
-         ",\"ends_at\":" + endsAt + ",\"alarm\":" + alarm +
+  return std::string("{\"mode\":") + Quoted(state.mode) + ",\"state\":" + Quoted(state.state) +
+         ",\"remaining_ms\":" + std::to_string(state.remainingMs) +
+         ",\"ends_at\":" + (state.endsAt.empty() ? "null" : Quoted(state.endsAt)) +
+         ",\"alarm\":" + alarm +
          ",\"stopwatch_ms\":" + std::to_string(timer3->Model().elapsed()) + "}";
+}
+
+void Tmainform::PublishState() {
+  Application().Platform().scripts.publish(State());
 }

@@ -145,6 +145,7 @@ void CountdownRun::ShowSecondPassed() {
 void CountdownRun::ShowProgress(platform::ProgressState state) {
   Application().Platform().taskbar.setProgress(
       c_.window->Handle(), state, c_.progressbar->Progress(), c_.progressbar->MaxValue());
+  if (OnStateChanged) OnStateChanged();
 }
 
 void CountdownRun::ShowBarHint() {

@@ -74,6 +74,8 @@ class CountdownRun {
   void StartFor(int seconds);
   // While running: the local date and time it ends at.
   std::optional<platform::LocalTime> EndsAtLocal() const;
+  // Runs after each change of the run's state and each second while it runs.
+  std::function<void()> OnStateChanged;
   // The user has seen the end: the taskbar button stops asking for attention.
   void EndSeen();
   // The countdown that ended runs again, as long as the window shows the countdown and none

@@ -11,6 +11,7 @@
 #include "platform/instances.h"
 #include "platform/notifications.h"
 #include "platform/programs.h"
+#include "platform/script_interface.h"
 #include "platform/settings_file.h"
 #include "platform/shell.h"
 #include "platform/shutdown.h"
@@ -46,6 +47,7 @@ struct Platform {
   TaskbarProgress& taskbar;
   Notifications& notifications;
   WakeTimer& wake;
+  ScriptInterface& scripts;
 };
 
 }  // namespace platform

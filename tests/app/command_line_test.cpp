@@ -137,3 +137,29 @@ TEST_F(RunningCopyTest, CarriesOutEachCommandAndTellsTheState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scripts read the mode and the countdown's state as they change, and send the same commands.
+TEST_F(RunningCopyTest, ScriptsHearEachChangeAndSendCommands) {
+  ASSERT_FALSE(sim.published.empty()) << "the start tells the first state";
+  EXPECT_EQ(sim.published.back(), (platform::ScriptState{"countdown", "idle", 0, ""}));
+  ASSERT_TRUE(sim.scriptCommand({"3s"}));
+  EXPECT_EQ(sim.published.back(),
+            (platform::ScriptState{"countdown", "running", 3000, "2026-12-16T10:00:03"}));
+  Wait(1);
+  EXPECT_EQ(sim.published.back().remainingMs, 2000);
+  EXPECT_EQ(sim.scriptCommand({"--pause"})->status, 0);
+  EXPECT_EQ(sim.published.back(), (platform::ScriptState{"countdown", "paused", 2000, ""}));
+  EXPECT_EQ(sim.scriptCommand({"--resume"})->status, 0);
+  Wait(2);
+  EXPECT_EQ(sim.published.back().state, "idle") << "the end";
+  const std::size_t told = sim.published.size();
+  Wait(10);
+  EXPECT_EQ(sim.published.size(), told) << "nothing while idle";
+  app->HandleEvent([this] { form->timerlist->UserSelect(2); });
+  EXPECT_EQ(sim.published.back().mode, "stopwatch");
+  EXPECT_EQ(sim.scriptCommand({"--resume"})->output, "no countdown runs");
+}
+
+}  // namespace

@@ -53,7 +53,7 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
       ports_{*this,    timers_,   dialogs_,        windows_,  *this,      *this,
              threads_, sound_,    programs_,       settings_, autostart_, tray_,
              dialUp_,  shutdown_, standardOutput_, shell_,    instances_, taskbar_,
-             notifications_, wake_} {
+             notifications_, wake_,      scripts_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.

@@ -7,6 +7,7 @@
 #include "backends/common/desktop_autostart.h"
 #include "backends/common/file_settings.h"
 #include "backends/common/posix_shell.h"
+#include "backends/qt/dbus_script_interface.h"
 #include "backends/qt/desktop_notifications.h"
 #include "backends/qt/launcher_entry.h"
 #include "backends/qt/linux_programs.h"
@@ -91,6 +92,7 @@ class QtPlatform : public platform::Clock,
   LauncherEntry taskbar_;
   DesktopNotifications notifications_;
   SolidWakeTimer wake_;
+  DBusScriptInterface scripts_;
   platform::Platform ports_;
   // The loops that runNested() runs, the innermost last.
   std::vector<QEventLoop*> nested_;

@@ -76,7 +76,7 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 SimPlatform::SimPlatform()
     : ports_{*this,    *this,     *this, *this,  *this,    *this,    *this, *this, *this,
              settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this, *this,
-             *this,    *this} {}
+             *this,    *this,     *this} {}
 
 void SimPlatform::setProgress(platform::WindowHandle, platform::ProgressState state,
                               std::int64_t done, std::int64_t total) {

@@ -166,7 +166,8 @@ class SimPlatform : public platform::Clock,
                     public platform::Instances,
                     public platform::TaskbarProgress,
                     public platform::Notifications,
-                    public platform::WakeTimer {
+                    public platform::WakeTimer,
+                    public platform::ScriptInterface {
  public:
   SimPlatform();
   ~SimPlatform() override;
@@ -341,6 +342,15 @@ class SimPlatform : public platform::Clock,
   bool schedule(const platform::LocalTime& at) override;
   void cancel() override { wakeCalls.push_back("cancel"); }
 
+  // platform::ScriptInterface. Every state published, in order; a script's command.
+  std::vector<platform::ScriptState> published;
+  void setCommandHandler(CommandHandler handler) override { scriptHandler_ = std::move(handler); }
+  void publish(const platform::ScriptState& state) override { published.push_back(state); }
+  std::optional<platform::InstanceReply> scriptCommand(const std::vector<std::string>& words) {
+    if (!scriptHandler_) return std::nullopt;
+    return scriptHandler_(words);
+  }
+
   // platform::Tray. Every add and delete asked for, in order, as "add ID TIP" and
   // "delete ID TIP"; the icon in the notification area now; where a click on it happens.
   std::vector<std::string> trayCalls;
@@ -400,6 +410,7 @@ class SimPlatform : public platform::Clock,
   std::map<platform::WindowHandle, WindowState> windows_;
   ActionHandler trayHandler_;
   ResponseHandler notificationHandler_;
+  CommandHandler scriptHandler_;
   platform::NotificationId lastNotification_ = 0;
   RequestHandler requestHandler_;
   int formCount_ = 0;
