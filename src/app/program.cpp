@@ -83,6 +83,26 @@ ui::TForm* CreateRoleWindows(ui::TApplication& application) {
   return CreateMainWindows(application);
 }
 
+std::optional<int> AnswerAtOnce(const std::vector<std::string>& arguments,
+                                platform::StandardOutput& out) {
+  const ParsedCommand parsed = ParseCommand(arguments);
+  if (!parsed.command) {
+    out.writeErrorLine(parsed.error);
+    return kExitUsage;
+  }
+  if (parsed.command->kind == Command::Kind::help) {
+    std::string help = HelpText("horalix");
+    help.pop_back();
+    out.writeLine(help);
+    return kExitOk;
+  }
+  if (parsed.command->kind == Command::Kind::version) {
+    out.writeLine(std::string("horalix ") + HORALIX_VERSION);
+    return kExitOk;
+  }
+  return std::nullopt;
+}
+
 int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
   ui::TApplication application(platform, peers);
   if (!IsMain(platform)) {
@@ -90,22 +110,9 @@ int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
     return application.Run();
   }
   platform::StandardOutput& out = platform.standardOutput;
-  const ParsedCommand parsed = ParseCommand(platform.environment.arguments());
-  if (!parsed.command) {
-    out.writeErrorLine(parsed.error);
-    return kExitUsage;
-  }
-  const Command& command = *parsed.command;
-  if (command.kind == Command::Kind::help) {
-    std::string help = HelpText("horalix");
-    help.pop_back();
-    out.writeLine(help);
-    return kExitOk;
-  }
-  if (command.kind == Command::Kind::version) {
-    out.writeLine(std::string("horalix ") + HORALIX_VERSION);
-    return kExitOk;
-  }
+  const std::vector<std::string> arguments = platform.environment.arguments();
+  if (const std::optional<int> status = AnswerAtOnce(arguments, out)) return *status;
+  const Command command = *ParseCommand(arguments).command;
   if (!platform.instances.claim(platform.settingsFile.fileName())) {
     return HandOver(platform, command);
   }

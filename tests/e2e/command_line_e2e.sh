@@ -42,6 +42,10 @@ state=$(bus --method org.freedesktop.DBus.Properties.Get org.example.Horalix1 St
 [[ $state == *running* ]] || fail "State after Resume: $state"
 echo "ok: Pause and Resume over the bus changed State"
 
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$APP" --help) || fail "--help without a display failed"
+[[ $help == Usage:* ]] || fail "--help said: $help"
+echo "ok: --help answers without a display"
+
 if "$APP" --pause --stop 2>/dev/null; then fail "two commands at once were taken"; else
   [[ $? == 2 ]] || fail "a wrong command line did not exit with 2"
 fi
