@@ -29,8 +29,8 @@ std::optional<platform::InstanceReply> ReadReply(const COPYDATASTRUCT* data) {
   const char* bytes = static_cast<const char*>(data->lpData);
   std::int32_t status = 0;
   std::memcpy(&status, bytes, sizeof status);
-  return platform::InstanceReply{status, std::string(bytes + sizeof status,
-                                                     data->cbData - sizeof status)};
+  return platform::InstanceReply{status,
+                                 std::string(bytes + sizeof status, data->cbData - sizeof status)};
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST(Win32PlatformTest, TheArgumentsAreTheCommandLineAfterTheProgramsName) {
       {L"horalix.exe  5   minutes ", {"5", "minutes"}},
       {L"horalix.exe \"5 minutes\" --alarm=7:30pm", {"5 minutes", "--alarm=7:30pm"}},
       {L"horalix.exe \"\" a\\\"b C:\\dir\\", {"", "a\"b", "C:\\dir\\"}},
-      {L"horalix.exe \u0447\u0430\u0441 \u00e9t\u00e9", {"\xd1\x87\xd0\xb0\xd1\x81", "\xc3\xa9t\xc3\xa9"}},
+      {L"horalix.exe \u0447\u0430\u0441 \u00e9t\u00e9",
+       {"\xd1\x87\xd0\xb0\xd1\x81", "\xc3\xa9t\xc3\xa9"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CommandLineArguments(c.commandLine), c.arguments) << FromWide(c.commandLine);
