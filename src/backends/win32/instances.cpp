@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "backends/win32/instances.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "backends/common/instance_key.h"
@@ -11,9 +13,25 @@ namespace win32backend {
 namespace {
 
 constexpr wchar_t kClassName[] = L"HoralixInstance";
+// The later copy's window for the reply, never looked for by name.
+constexpr wchar_t kReplyClassName[] = L"HoralixInstanceReply";
 // WM_COPYDATA's tag for a later copy's start: its arguments in UTF-8, each ended by a NUL.
 constexpr ULONG_PTR kHandOverTag = 0x48524C58;  // "HRLX"
-constexpr DWORD kHandOverMs = 5000;
+// WM_COPYDATA's tag for the running copy's reply: the status as a 32-bit integer in the
+// machine's order, then the text in UTF-8.
+constexpr ULONG_PTR kReplyTag = 0x48524C52;  // "HRLR"
+
+// The reply a WM_COPYDATA carries; none when it is no reply.
+std::optional<platform::InstanceReply> ReadReply(const COPYDATASTRUCT* data) {
+  if (!data || data->dwData != kReplyTag || data->cbData < sizeof(std::int32_t) || !data->lpData) {
+    return std::nullopt;
+  }
+  const char* bytes = static_cast<const char*>(data->lpData);
+  std::int32_t status = 0;
+  std::memcpy(&status, bytes, sizeof status);
+  return platform::InstanceReply{status,
+                                 std::string(bytes + sizeof status, data->cbData - sizeof status)};
+}
 
 }  // namespace
 
@@ -35,8 +53,8 @@ bool Win32Instances::claim(const std::string& settingsPath) {
   }
   try {
     window_ = std::make_unique<NoticeWindow>(
-        [this](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
-          return Receive(message, lParam, result);
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+          return Receive(message, wParam, lParam, result);
         },
         kClassName, key_.c_str());
   } catch (const std::runtime_error&) {
@@ -45,10 +63,27 @@ bool Win32Instances::claim(const std::string& settingsPath) {
   return true;
 }
 
-bool Win32Instances::handOver(const std::vector<std::string>& arguments) {
+std::optional<platform::InstanceReply> Win32Instances::handOver(
+    const std::vector<std::string>& arguments) {
   std::string request;
   for (const std::string& argument : arguments) request += argument + '\0';
-  const ULONGLONG deadline = GetTickCount64() + kHandOverMs;
+  std::optional<platform::InstanceReply> reply;
+  std::unique_ptr<NoticeWindow> replies;
+  try {
+    replies = std::make_unique<NoticeWindow>(
+        [&reply](UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+          if (message != WM_COPYDATA) return false;
+          const std::optional<platform::InstanceReply> read =
+              ReadReply(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+          if (read) reply = read;
+          result = read ? TRUE : FALSE;
+          return true;
+        },
+        kReplyClassName, nullptr);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  const ULONGLONG deadline = GetTickCount64() + handOverMs_;
   while (GetTickCount64() < deadline) {
     // The running copy holds the mutex but may not have made its window yet.
     HWND running = FindWindowExW(HWND_MESSAGE, nullptr, kClassName, key_.c_str());
@@ -66,16 +101,19 @@ bool Win32Instances::handOver(const std::vector<std::string>& arguments) {
     data.lpData = request.empty() ? nullptr : request.data();
     DWORD_PTR answer = 0;
     const auto left = static_cast<UINT>(deadline - GetTickCount64());
-    if (!SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                             SMTO_ABORTIFHUNG, left, &answer)) {
-      return false;
+    // Without SMTO_BLOCK this thread takes the messages sent to its windows while it waits:
+    // the reply comes in here, before the running copy returns from the request.
+    if (!SendMessageTimeoutW(running, WM_COPYDATA, reinterpret_cast<WPARAM>(replies->hwnd()),
+                             reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, left, &answer) ||
+        answer != TRUE) {
+      return std::nullopt;
     }
-    return answer == TRUE;
+    return reply;
   }
-  return false;
+  return std::nullopt;
 }
 
-bool Win32Instances::Receive(UINT message, LPARAM lParam, LRESULT& result) {
+bool Win32Instances::Receive(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message != WM_COPYDATA) return false;
   const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
   result = FALSE;
@@ -91,10 +129,25 @@ bool Win32Instances::Receive(UINT message, LPARAM lParam, LRESULT& result) {
       word += bytes[i];
     }
   }
-  // The sender waits for the answer; the window comes forward after it has its answer.
-  ReplyMessage(TRUE);
-  if (handler_) handler_(arguments);
-  result = TRUE;
+  const platform::InstanceReply reply = handler_ ? handler_(arguments) : platform::InstanceReply{};
+  const std::int32_t status = reply.status;
+  std::string answer(sizeof status, '\0');
+  std::memcpy(answer.data(), &status, sizeof status);
+  answer += reply.output;
+  COPYDATASTRUCT back{};
+  back.dwData = kReplyTag;
+  back.cbData = static_cast<DWORD>(answer.size());
+  back.lpData = answer.data();
+  // The later copy waits in its own send to this window, which lets this message in. One that
+  // has given up has destroyed its window, and the send fails at once.
+  HWND later = reinterpret_cast<HWND>(wParam);
+  DWORD_PTR taken = 0;
+  const bool delivered =
+      later && IsWindow(later) &&
+      SendMessageTimeoutW(later, WM_COPYDATA, reinterpret_cast<WPARAM>(window_->hwnd()),
+                          reinterpret_cast<LPARAM>(&back), SMTO_NORMAL, handOverMs_, &taken) &&
+      taken == TRUE;
+  result = delivered ? TRUE : FALSE;
   return true;
 }
 

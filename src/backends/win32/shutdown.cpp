@@ -66,9 +66,9 @@ bool Win32Shutdown::adjustTokenPrivileges(platform::TokenHandle token, bool disa
   return adjusted;
 }
 
-bool Win32StandardOutput::writeLine(const std::string& text) {
+bool Win32StandardOutput::WriteLine(DWORD which, const std::string& text) {
   const std::lock_guard lock(writing_);
-  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE output = GetStdHandle(which);
   if (output == nullptr || output == INVALID_HANDLE_VALUE) return false;
   const std::string line = ToAnsi(text).value_or(text) + "\r\n";
   DWORD written = 0;

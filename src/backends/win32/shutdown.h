@@ -2,6 +2,8 @@
 // Shutting Windows down with the shutdown privilege, and the process's standard output.
 #pragma once
 
+#include <windows.h>
+
 #include <mutex>
 
 #include "platform/shutdown.h"
@@ -25,15 +27,21 @@ class Win32Shutdown final : public platform::Shutdown {
                              std::uint32_t& returnLength) override;
 };
 
-// Lines go to the handle that GetStdHandle gives at the time of the call, in the ANSI code
-// page (UTF-8 where that cannot hold the text) with CRLF; a program linked for the windows
-// subsystem usually has none, and then nothing is written.
+// Lines go to the handle that GetStdHandle gives at the time of the call (STD_OUTPUT_HANDLE or
+// STD_ERROR_HANDLE), in the ANSI code page (UTF-8 where that cannot hold the text) with CRLF;
+// a program linked for the windows subsystem has none unless its starter handed it some (a
+// redirection), and then nothing is written.
 class Win32StandardOutput final : public platform::StandardOutput {
  public:
   Win32StandardOutput() = default;
-  bool writeLine(const std::string& text) override;
+  bool writeLine(const std::string& text) override { return WriteLine(STD_OUTPUT_HANDLE, text); }
+  bool writeErrorLine(const std::string& text) override {
+    return WriteLine(STD_ERROR_HANDLE, text);
+  }
 
  private:
+  bool WriteLine(DWORD which, const std::string& text);
+
   std::mutex writing_;
 };
 

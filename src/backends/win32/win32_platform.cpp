@@ -2,6 +2,8 @@
 #include "backends/win32/win32_platform.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "backends/win32/locale_time_format.h"
 #include "backends/win32/text.h"
@@ -38,6 +40,16 @@ std::string ModulePath() {
     }
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::vector<std::string> CommandLineArguments(const wchar_t* commandLine) {
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(commandLine, &count);
+  if (!words) return {};
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(FromWide(words[i]));
+  LocalFree(words);
+  return arguments;
 }
 
 Win32Platform::Win32Platform() : Win32Platform(LocateSettingsFile(ExecutableDir())) {}
@@ -89,6 +101,10 @@ void Win32Platform::setWallClockChangedHandler(std::function<void()> handler) {
 
 std::string Win32Platform::executablePath() {
   return ModulePath();
+}
+
+std::vector<std::string> Win32Platform::arguments() {
+  return CommandLineArguments(GetCommandLineW());
 }
 
 platform::TimeFormats Win32Platform::timeFormats() {

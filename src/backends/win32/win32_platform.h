@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "backends/win32/autostart.h"
 #include "backends/win32/balloon_notifications.h"
@@ -53,8 +54,11 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   // The handler runs when the system reports a change of the time (WM_TIMECHANGE): a set of
   // the clock, a change of the time zone or of daylight saving time.
   void setWallClockChangedHandler(std::function<void()> handler) override;
+  void sleepFor(std::uint32_t ms) override { Sleep(ms); }
   // platform::Environment
   std::string executablePath() override;
+  // GetCommandLineW's, as CommandLineToArgvW splits them.
+  std::vector<std::string> arguments() override;
   std::string pathSeparators() override { return "\\/"; }
   std::string executableSuffix() override { return ".exe"; }
   std::string systemName() override { return platform::kWindowsSystemName; }
@@ -89,5 +93,9 @@ class Win32Platform : public platform::Clock, public platform::Environment {
 
 // Full path of the running executable.
 std::string ModulePath();
+
+// The arguments after the program's name in a command line, split by CommandLineToArgvW's
+// rules (quotes, and backslashes before a quote), in UTF-8.
+std::vector<std::string> CommandLineArguments(const wchar_t* commandLine);
 
 }  // namespace win32backend

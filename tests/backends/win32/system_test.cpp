@@ -80,6 +80,37 @@ TEST(Win32StandardOutputTest, LinesReachTheStandardOutputAndNoneIsNoWrite) {
   EXPECT_EQ(std::string(bytes, got), "Error 5\r\n");
 }
 
+// Each line goes to its own handle, so that a caller that keeps the two apart sees the error
+// alone on the standard error.
+TEST(Win32StandardOutputTest, ErrorLinesReachTheStandardErrorAlone) {
+  HANDLE savedOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE savedError = GetStdHandle(STD_ERROR_HANDLE);
+  HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+  ASSERT_TRUE(CreatePipe(&outRead, &outWrite, nullptr, 0));
+  ASSERT_TRUE(CreatePipe(&errRead, &errWrite, nullptr, 0));
+  Win32StandardOutput output;
+
+  SetStdHandle(STD_OUTPUT_HANDLE, outWrite);
+  SetStdHandle(STD_ERROR_HANDLE, errWrite);
+  EXPECT_TRUE(output.writeErrorLine("'25x' is not a duration"));
+  EXPECT_TRUE(output.writeLine("{}"));
+  SetStdHandle(STD_ERROR_HANDLE, nullptr);
+  EXPECT_FALSE(output.writeErrorLine("lost"));
+  SetStdHandle(STD_OUTPUT_HANDLE, savedOutput);
+  SetStdHandle(STD_ERROR_HANDLE, savedError);
+
+  auto drain = [](HANDLE read, HANDLE write) {
+    CloseHandle(write);
+    char bytes[128] = {};
+    DWORD got = 0;
+    ReadFile(read, bytes, sizeof bytes, &got, nullptr);
+    CloseHandle(read);
+    return std::string(bytes, got);
+  };
+  EXPECT_EQ(drain(errRead, errWrite), "'25x' is not a duration\r\n");
+  EXPECT_EQ(drain(outRead, outWrite), "{}\r\n");
+}
+
 TEST(Win32DialUpTest, AnEmptyPhonebookListsNothingAndNoError) {
   RasDialUp dialUp;
   std::vector<std::string> names{"stale"};

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "backends/win32/text.h"
 
@@ -26,6 +28,29 @@ TEST(Win32PlatformTest, TheExecutablePathNamesTheRunningFileInFull) {
   ASSERT_GT(path.size(), name.size());
   EXPECT_EQ(path.substr(path.size() - name.size()), name);
   EXPECT_NE(platform.pathSeparators().find(path[path.size() - name.size() - 1]), std::string::npos);
+}
+
+// The words a start from a shortcut, a console or another program hands over, by the rules
+// every Windows program's runtime splits them with.
+TEST(Win32PlatformTest, TheArgumentsAreTheCommandLineAfterTheProgramsName) {
+  const struct {
+    const wchar_t* commandLine;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {L"horalix.exe", {}},
+      {L"\"C:\\Program Files\\Horalix\\horalix.exe\" 25m", {"25m"}},
+      {L"horalix.exe  5   minutes ", {"5", "minutes"}},
+      {L"horalix.exe \"5 minutes\" --alarm=7:30pm", {"5 minutes", "--alarm=7:30pm"}},
+      {L"horalix.exe \"\" a\\\"b C:\\dir\\", {"", "a\"b", "C:\\dir\\"}},
+      {L"horalix.exe \u0447\u0430\u0441 \u00e9t\u00e9",
+       {"\xd1\x87\xd0\xb0\xd1\x81", "\xc3\xa9t\xc3\xa9"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CommandLineArguments(c.commandLine), c.arguments) << FromWide(c.commandLine);
+  }
+  Win32Platform platform(
+      (std::filesystem::temp_directory_path() / "horalix-platform-test.ini").string());
+  EXPECT_EQ(platform.arguments(), CommandLineArguments(GetCommandLineW()));
 }
 
 TEST(Win32PlatformTest, TheTickCountIsTheLowPartOfTheUptime) {
