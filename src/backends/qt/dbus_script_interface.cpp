@@ -33,16 +33,17 @@ void DBusScriptInterface::offer() {
 }
 
 void DBusScriptInterface::publish(const platform::ScriptState& state) {
-  if (state == state_) return;
   QVariantMap changed;
   if (state.state != state_.state) changed.insert("State", QString::fromStdString(state.state));
   if (state.mode != state_.mode) changed.insert("Mode", QString::fromStdString(state.mode));
-  if (state.remainingMs != state_.remainingMs) {
+  if (state.endsAt != state_.endsAt) changed.insert("EndsAt", QString::fromStdString(state.endsAt));
+  // The time left changes every second of a run: readers get it fresh, and with each signal,
+  // but it sends none of its own, so a countdown costs the bus's thread no wake-up a second.
+  if (!changed.isEmpty() && state.remainingMs != state_.remainingMs) {
     changed.insert("RemainingMs", static_cast<qlonglong>(state.remainingMs));
   }
-  if (state.endsAt != state_.endsAt) changed.insert("EndsAt", QString::fromStdString(state.endsAt));
   state_ = state;
-  if (!offered_) return;
+  if (!offered_ || changed.isEmpty()) return;
   QDBusMessage signal = QDBusMessage::createSignal(kPath, "org.freedesktop.DBus.Properties",
                                                    "PropertiesChanged");
   signal << QString::fromLatin1(kInterface) << changed << QStringList();

@@ -31,7 +31,8 @@ class DBusScriptInterface final : public QObject,
   // The name is taken on the session bus once the event loop runs, so the start of the program
   // never waits for the bus; without a session bus nothing is offered.
   void setCommandHandler(CommandHandler handler) override;
-  // Sends PropertiesChanged with the properties that changed.
+  // Sends PropertiesChanged when the state, the mode or the end changed, with every property
+  // that changed; the time left alone sends nothing.
   void publish(const platform::ScriptState& state) override;
 
   QString state() const { return QString::fromStdString(state_.state); }

@@ -101,6 +101,8 @@ TEST_F(DBusScriptInterfaceTest, MethodsBecomeCommandsAndARefusalIsTheCallsError)
                                           {"--pause"}}));
 }
 
+// A change of the state, the mode or the end is sent; the time left is read when asked, so a
+// running countdown sends no signal a second.
 TEST_F(DBusScriptInterfaceTest, PropertiesFollowThePublishedStateAndOnlyChangesAreSent) {
   scripts.publish({"countdown", "running", 3000, "2026-12-16T10:00:03"});
   EXPECT_EQ(Property("State").toString(), "running");
@@ -109,13 +111,16 @@ TEST_F(DBusScriptInterfaceTest, PropertiesFollowThePublishedStateAndOnlyChangesA
   EXPECT_EQ(Property("EndsAt").toString(), "2026-12-16T10:00:03");
   scripts.publish({"countdown", "running", 3000, "2026-12-16T10:00:03"});
   scripts.publish({"countdown", "running", 2000, "2026-12-16T10:00:03"});
+  scripts.publish({"countdown", "paused", 1500, ""});
   ASSERT_TRUE(WaitFor([&] { return listener.changes.size() >= 2; }));
-  // One more round trip: a signal for the repeated state would have come before its reply.
-  EXPECT_EQ(Property("RemainingMs").toLongLong(), 2000);
-  ASSERT_EQ(listener.changes.size(), 2u);
+  // One more round trip: a signal for the later states would have come before its reply.
+  EXPECT_EQ(Property("RemainingMs").toLongLong(), 1500) << "the time left is read fresh";
+  ASSERT_EQ(listener.changes.size(), 2u) << "the time left alone sends nothing";
   EXPECT_EQ(listener.changes[0].keys(), (QStringList{"EndsAt", "RemainingMs", "State"}))
       << "the mode had not changed";
-  EXPECT_EQ(listener.changes[1], (QVariantMap{{"RemainingMs", qlonglong{2000}}}));
+  EXPECT_EQ(listener.changes[1], (QVariantMap{{"EndsAt", QString()},
+                                              {"RemainingMs", qlonglong{1500}},
+                                              {"State", QString("paused")}}));
 }
 
 }  // namespace
