@@ -121,8 +121,8 @@ void FinishActions::Notify(const End& end) {
       .title = alarm ? end.texts->alarmEndedTitle.c_str() : end.texts->countdownEndedTitle.c_str(),
       .body = MessageText("\n"),
       // An alarm stays on screen until it is answered, where the desktop keeps such ones.
-      .urgency = alarm ? platform::NotificationUrgency::critical
-                       : platform::NotificationUrgency::normal,
+      .urgency =
+          alarm ? platform::NotificationUrgency::critical : platform::NotificationUrgency::normal,
       .actions = {{kDismissAction, end.texts->dismissAction.c_str()}},
   };
   if (!alarm) notification.actions.push_back({kRestartAction, end.texts->restartAction.c_str()});

@@ -25,8 +25,8 @@ std::string Quoted(const std::string& text) {
 // A local time as ISO 8601 without a zone: the local wall clock, as the window shows it.
 std::string IsoLocal(const platform::LocalTime& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   return text;
 }
 
@@ -115,8 +115,8 @@ std::string Tmainform::StatusLine() {
   return std::string("{\"mode\":") + Quoted(state.mode) + ",\"state\":" + Quoted(state.state) +
          ",\"remaining_ms\":" + std::to_string(state.remainingMs) +
          ",\"ends_at\":" + (state.endsAt.empty() ? "null" : Quoted(state.endsAt)) +
-         ",\"alarm\":" + alarm +
-         ",\"stopwatch_ms\":" + std::to_string(timer3->Model().elapsed()) + "}";
+         ",\"alarm\":" + alarm + ",\"stopwatch_ms\":" + std::to_string(timer3->Model().elapsed()) +
+         "}";
 }
 
 void Tmainform::PublishState() {

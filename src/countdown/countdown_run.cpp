@@ -5,8 +5,8 @@
 #include "countdown/countdown_texts.h"
 #include "countdown/duration_grammar.h"
 #include "time/local_time.h"
-#include "ui/exception.h"
 #include "ui/application.h"
+#include "ui/exception.h"
 
 namespace countdown {
 

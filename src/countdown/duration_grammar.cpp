@@ -28,16 +28,36 @@ struct Unit {
 
 // Every spelling of the three units, in both languages.
 constexpr std::array kUnits{
-    Unit{"h", kHour},          Unit{"hr", kHour},          Unit{"hrs", kHour},
-    Unit{"hour", kHour},       Unit{"hours", kHour},       Unit{"ч", kHour},
-    Unit{"час", kHour},        Unit{"часа", kHour},        Unit{"часов", kHour},
-    Unit{"m", kMinute},        Unit{"min", kMinute},       Unit{"mins", kMinute},
-    Unit{"minute", kMinute},   Unit{"minutes", kMinute},   Unit{"м", kMinute},
-    Unit{"мин", kMinute},      Unit{"минута", kMinute},    Unit{"минуты", kMinute},
-    Unit{"минут", kMinute},    Unit{"минуту", kMinute},    Unit{"s", 1},
-    Unit{"sec", 1},            Unit{"secs", 1},            Unit{"second", 1},
-    Unit{"seconds", 1},        Unit{"с", 1},               Unit{"сек", 1},
-    Unit{"секунда", 1},        Unit{"секунды", 1},         Unit{"секунд", 1},
+    Unit{"h", kHour},
+    Unit{"hr", kHour},
+    Unit{"hrs", kHour},
+    Unit{"hour", kHour},
+    Unit{"hours", kHour},
+    Unit{"ч", kHour},
+    Unit{"час", kHour},
+    Unit{"часа", kHour},
+    Unit{"часов", kHour},
+    Unit{"m", kMinute},
+    Unit{"min", kMinute},
+    Unit{"mins", kMinute},
+    Unit{"minute", kMinute},
+    Unit{"minutes", kMinute},
+    Unit{"м", kMinute},
+    Unit{"мин", kMinute},
+    Unit{"минута", kMinute},
+    Unit{"минуты", kMinute},
+    Unit{"минут", kMinute},
+    Unit{"минуту", kMinute},
+    Unit{"s", 1},
+    Unit{"sec", 1},
+    Unit{"secs", 1},
+    Unit{"second", 1},
+    Unit{"seconds", 1},
+    Unit{"с", 1},
+    Unit{"сек", 1},
+    Unit{"секунда", 1},
+    Unit{"секунды", 1},
+    Unit{"секунд", 1},
     Unit{"секунду", 1},
 };
 
@@ -187,11 +207,12 @@ DurationReading ReadDuration(const std::string& text, const settings::Language& 
   while (first < trimmed.size() && IsBlank(trimmed[first])) ++first;
   trimmed.erase(0, first);
   const std::string lowered = Lowered(trimmed);
-  const std::optional<std::int64_t> seconds = lowered.find(':') != std::string::npos
-                                                  ? ReadClock(lowered)
-                                                  : ReadParts(lowered);
-  if (!seconds) return {std::nullopt, ui::StringReplace(texts.notADuration.c_str(), "{text}", text)};
-  if (*seconds < 1) return {std::nullopt, ui::StringReplace(texts.durationTooShort.c_str(), "{text}", text)};
+  const std::optional<std::int64_t> seconds =
+      lowered.find(':') != std::string::npos ? ReadClock(lowered) : ReadParts(lowered);
+  if (!seconds)
+    return {std::nullopt, ui::StringReplace(texts.notADuration.c_str(), "{text}", text)};
+  if (*seconds < 1)
+    return {std::nullopt, ui::StringReplace(texts.durationTooShort.c_str(), "{text}", text)};
   if (*seconds > kMaxDurationSeconds) {
     return {std::nullopt,
             ui::StringReplace(ui::StringReplace(texts.durationTooLong.c_str(), "{text}", text),

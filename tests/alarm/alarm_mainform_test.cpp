@@ -217,10 +217,9 @@ TEST_F(AlarmMainFormTest, AWaitingAlarmAsksTheSystemToWakeTheComputer) {
   SetAlarm("10", "01", 0);
   sim.setLocalTime({2026, 12, 16, 9, 0, 0, 0});
   Wait(3660);
-  EXPECT_EQ(sim.wakeCalls,
-            (std::vector<std::string>{"wake 2026-12-17 09:30:00", "cancel",
-                                      "wake 2026-12-16 10:01:00", "wake 2026-12-16 10:01:00",
-                                      "cancel"}));
+  EXPECT_EQ(sim.wakeCalls, (std::vector<std::string>{"wake 2026-12-17 09:30:00", "cancel",
+                                                     "wake 2026-12-16 10:01:00",
+                                                     "wake 2026-12-16 10:01:00", "cancel"}));
   EXPECT_TRUE(sim.notificationCalls.empty() ||
               sim.notificationCalls.front().find("cannot be woken") == std::string::npos);
 }

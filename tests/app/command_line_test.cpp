@@ -16,7 +16,7 @@ struct ProgramRun {
   int status = -1;
   std::string output() const { return sim.shutdown.output.value_or(""); }
   explicit ProgramRun(std::vector<std::string> words, bool copyRuns = false,
-               std::deque<std::optional<platform::InstanceReply>> replies = {}) {
+                      std::deque<std::optional<platform::InstanceReply>> replies = {}) {
     sim.commandLine = std::move(words);
     sim.anotherCopyRuns = copyRuns;
     sim.handOverReplies = std::move(replies);
@@ -77,8 +77,8 @@ TEST(CommandLineTest, WatchAsksEachSecondUntilTheCountdownHasEnded) {
   const std::string running = R"({"mode":"countdown","state":"running"})";
   const std::string idle = R"({"mode":"countdown","state":"idle"})";
   ProgramRun run({"--status", "--watch"}, true,
-          {platform::InstanceReply{0, running}, platform::InstanceReply{0, running},
-           platform::InstanceReply{0, idle}});
+                 {platform::InstanceReply{0, running}, platform::InstanceReply{0, running},
+                  platform::InstanceReply{0, idle}});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output(), running + "\n" + running + "\n" + idle + "\n");
   EXPECT_EQ(run.sim.handOvers.size(), 3u);
@@ -108,8 +108,9 @@ TEST_F(RunningCopyTest, CarriesOutEachCommandAndTellsTheState) {
             R"("ends_at":"2026-12-16T10:01:30","alarm":null,"stopwatch_ms":0})");
   EXPECT_EQ(command({"--pause"}).status, 0);
   EXPECT_TRUE(form->countdown->Paused());
-  EXPECT_NE(command({"--status"}).output.find(R"("state":"paused","remaining_ms":89000,)"
-                                              R"("ends_at":null)"),
+  EXPECT_NE(command({"--status"})
+                .output.find(R"("state":"paused","remaining_ms":89000,)"
+                             R"("ends_at":null)"),
             std::string::npos);
   EXPECT_EQ(command({"--resume"}).status, 0);
   EXPECT_FALSE(form->countdown->Paused());

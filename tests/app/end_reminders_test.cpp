@@ -138,7 +138,8 @@ TEST_F(EndRemindersTest, TheRepeatedSoundNeverOverlapsAndStopsWhenTheEndIsSeen) 
     sim.runWorkers();
     Wait(1);
   }
-  const auto plays = std::count(sim.finishLog.begin(), sim.finishLog.end(), "file /sounds/bell.wav");
+  const auto plays =
+      std::count(sim.finishLog.begin(), sim.finishLog.end(), "file /sounds/bell.wav");
   EXPECT_EQ(plays, 600) << "ten minutes of one-second rounds, then silence";
 }
 

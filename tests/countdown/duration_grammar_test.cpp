@@ -72,8 +72,9 @@ TEST(DurationGrammarTest, RefusesWhatIsNoDurationAndSaysWhyInTheLanguage) {
       {"0:00", "'0:00' is too short: a countdown lasts at least 1 second"},
       {"596:31:24", "'596:31:24' is too long: a countdown lasts at most 596:31:23"},
       {"597h", "'597h' is too long: a countdown lasts at most 596:31:23"},
-      {"99999999999999999999h", "'99999999999999999999h' is too long: a countdown lasts at "
-                                "most 596:31:23"},
+      {"99999999999999999999h",
+       "'99999999999999999999h' is too long: a countdown lasts at "
+       "most 596:31:23"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -6,8 +6,8 @@
 //   dbus-send --session --dest=org.freedesktop.Notifications --print-reply
 //     /org/example/NotificationStandIn org.example.NotificationStandIn.Invoke string:KEY
 //
-// (one line) invokes the action KEY of the last notification and then closes it, as a server does when
-// the user clicks one of its buttons. Prints "ready" once it serves, and runs until ended.
+// (one line) invokes the action KEY of the last notification and then closes it, as a server does
+// when the user clicks one of its buttons. Prints "ready" once it serves, and runs until ended.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QStringList>
@@ -24,8 +24,8 @@ class NotificationServer final : public QObject {
   uint last = 0;
 
  public Q_SLOTS:
-  uint Notify(const QString& app, uint, const QString&, const QString& summary,
-              const QString& body, const QStringList& actions, const QVariantMap&, int) {
+  uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString& body,
+              const QStringList& actions, const QVariantMap&, int) {
     last = ++count_;
     std::printf("notify %u app=%s summary=%s actions=%s body=%s\n", last, qPrintable(app),
                 qPrintable(summary), qPrintable(actions.join(',')),

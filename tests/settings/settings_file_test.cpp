@@ -171,10 +171,10 @@ TEST_F(SettingsFileTest, EverySettingComesBackAfterARestart) {
   f.events1spe->SetValue(7);
   f.timerlist->SetItemIndex(1);
   f.timercustchk->SetChecked(true);
-  for (ui::TCheckBox* box : {f.events1chk, f.events2chk, f.events3chk, f.events4chk, f.events5chk,
-                             f.events6chk, f.options1chk, f.options2chk, f.options3chk,
-                             f.options4chk, f.options5chk, f.alarm1chk, f.alarmxchk,
-                             f.alerts1chk, f.alerts2chk}) {
+  for (ui::TCheckBox* box :
+       {f.events1chk, f.events2chk, f.events3chk, f.events4chk, f.events5chk, f.events6chk,
+        f.options1chk, f.options2chk, f.options3chk, f.options4chk, f.options5chk, f.alarm1chk,
+        f.alarmxchk, f.alerts1chk, f.alerts2chk}) {
     box->SetChecked(!box->Checked());
   }
   f.events2rbt->SetChecked(true);

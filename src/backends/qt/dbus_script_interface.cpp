@@ -25,9 +25,8 @@ void DBusScriptInterface::offer() {
   offering_ = false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
-  offered_ = bus.registerObject(kPath, this,
-                                QDBusConnection::ExportAllSlots |
-                                    QDBusConnection::ExportAllProperties);
+  offered_ = bus.registerObject(
+      kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
   // Another copy, on other settings, may own the name already: it answers for the user.
   if (offered_) bus.registerService(kService);
 }
@@ -44,8 +43,8 @@ void DBusScriptInterface::publish(const platform::ScriptState& state) {
   }
   state_ = state;
   if (!offered_ || changed.isEmpty()) return;
-  QDBusMessage signal = QDBusMessage::createSignal(kPath, "org.freedesktop.DBus.Properties",
-                                                   "PropertiesChanged");
+  QDBusMessage signal =
+      QDBusMessage::createSignal(kPath, "org.freedesktop.DBus.Properties", "PropertiesChanged");
   signal << QString::fromLatin1(kInterface) << changed << QStringList();
   QDBusConnection::sessionBus().send(signal);
 }

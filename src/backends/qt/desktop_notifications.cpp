@@ -117,29 +117,31 @@ platform::NotificationId DesktopNotifications::show(const platform::Notification
   const bool critical = notification.urgency == platform::NotificationUrgency::critical;
   QVariantMap hints{{"urgency", QVariant::fromValue(critical ? kCriticalUrgency : kNormalUrgency)},
                     {"desktop-entry", QStringLiteral("org.example.Horalix")}};
-  if (const QVariant pixels = NotificationIcon(); pixels.isValid()) hints.insert("image-data", pixels);
+  if (const QVariant pixels = NotificationIcon(); pixels.isValid())
+    hints.insert("image-data", pixels);
   QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
   notify << QStringLiteral("Horalix") << uint{0} << QStringLiteral("horalix")
-         << QString::fromStdString(notification.title)
-         << BodyText(notification.body) << actions << hints << kServerTimeout;
+         << QString::fromStdString(notification.title) << BodyText(notification.body) << actions
+         << hints << kServerTimeout;
   sent_[id] = {};
   auto* watcher =
       new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* w) {
-    w->deleteLater();
-    const QDBusPendingReply<uint> reply = *w;
-    auto it = sent_.find(id);
-    if (it == sent_.end()) return;
-    if (reply.isError()) {
-      sent_.erase(it);
-      return;
-    }
-    it->second.serverId = reply.value();
-    if (it->second.closeAsked) {
-      closeOnServer(it->second.serverId);
-      sent_.erase(it);
-    }
-  });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, id](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            const QDBusPendingReply<uint> reply = *w;
+            auto it = sent_.find(id);
+            if (it == sent_.end()) return;
+            if (reply.isError()) {
+              sent_.erase(it);
+              return;
+            }
+            it->second.serverId = reply.value();
+            if (it->second.closeAsked) {
+              closeOnServer(it->second.serverId);
+              sent_.erase(it);
+            }
+          });
   return id;
 }
 

@@ -219,7 +219,8 @@ int MessageBoxDialogs::messageBox(platform::WindowHandle owner, const std::strin
   if (std::this_thread::get_id() == uiThread_) {
     auto box = MakeBox(windows_.find(owner), text, caption, flags);
     open_[id] = box.get();
-    std::stop_callback onDismiss(dismiss, [calls = calls_, dismissBox] { calls->post(dismissBox); });
+    std::stop_callback onDismiss(dismiss,
+                                 [calls = calls_, dismissBox] { calls->post(dismissBox); });
     box->exec();
     open_.erase(id);
     return ResultOf(*box);

@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   // display, and a terminal without one still gets them.
   if (app::IsMainRole(ExecutablePath(), "/", "")) {
     qtbackend::PosixStandardOutput out;
-    if (const auto status =
-            app::AnswerAtOnce(qtbackend::WithoutToolkitOptions(argc, argv), out)) {
+    if (const auto status = app::AnswerAtOnce(qtbackend::WithoutToolkitOptions(argc, argv), out)) {
       return *status;
     }
   }

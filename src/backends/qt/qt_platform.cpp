@@ -11,8 +11,8 @@
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <ctime>
+#include <thread>
 
 #include "backends/common/sound_theme.h"
 #include "backends/qt/app_icon.h"
@@ -50,10 +50,10 @@ QtPlatform::QtPlatform(backends::SettingsLocation settings)
             return ChooseFolderDialog(windows_.find(owner), title);
           },
           IconFiles()),
-      ports_{*this,    timers_,   dialogs_,        windows_,  *this,      *this,
-             threads_, sound_,    programs_,       settings_, autostart_, tray_,
-             dialUp_,  shutdown_, standardOutput_, shell_,    instances_, taskbar_,
-             notifications_, wake_,      scripts_} {
+      ports_{*this,          timers_,   dialogs_,        windows_,  *this,      *this,
+             threads_,       sound_,    programs_,       settings_, autostart_, tray_,
+             dialUp_,        shutdown_, standardOutput_, shell_,    instances_, taskbar_,
+             notifications_, wake_,     scripts_} {
   // Closing or hiding windows ends nothing by itself: the application decides when it ends.
   QApplication::setQuitOnLastWindowClosed(false);
   // Every window without an icon of its own, message boxes and dialogs too.

@@ -20,8 +20,8 @@ constexpr auto kInterface = "org.kde.Solid.PowerManagement";
 constexpr auto kCallbackPath = "/org/example/Horalix/WakeUp";
 
 void Clear(std::uint32_t cookie) {
-  QDBusMessage clear = QDBusMessage::createMethodCall(
-      SolidWakeTimer::kService, kPath, kInterface, QStringLiteral("clearWakeup"));
+  QDBusMessage clear = QDBusMessage::createMethodCall(SolidWakeTimer::kService, kPath, kInterface,
+                                                      QStringLiteral("clearWakeup"));
   clear << static_cast<int>(cookie);
   QDBusConnection::sessionBus().asyncCall(clear);
 }
@@ -43,8 +43,8 @@ bool SolidWakeTimer::schedule(const platform::LocalTime& at) {
     return false;
   }
   const QDateTime when(QDate(at.year, at.month, at.day), QTime(at.hour, at.minute, at.second));
-  QDBusMessage wake = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                     QStringLiteral("scheduleWakeup"));
+  QDBusMessage wake =
+      QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("scheduleWakeup"));
   wake << bus.baseService() << QVariant::fromValue(QDBusObjectPath(kCallbackPath))
        << static_cast<qulonglong>(when.toSecsSinceEpoch());
   auto request = std::make_shared<Request>();

@@ -9,15 +9,36 @@ namespace {
 
 // Qt's options that take the next argument as their value (or "=VALUE").
 constexpr std::string_view kWithValue[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",    "-qmljsdebugger",
-    "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session",   "-style",
-    "-stylesheet", "-display",          "-geometry",     "-title",     "-name",
-    "-visual",   "-ncols",              "-font",         "-fn",        "-background",
-    "-bg",       "-foreground",         "-fg",           "-button",    "-btn",
-    "-inputstyle", "-im",
+    "-platform",
+    "-platformpluginpath",
+    "-platformtheme",
+    "-plugin",
+    "-qmljsdebugger",
+    "-qwindowgeometry",
+    "-qwindowicon",
+    "-qwindowtitle",
+    "-session",
+    "-style",
+    "-stylesheet",
+    "-display",
+    "-geometry",
+    "-title",
+    "-name",
+    "-visual",
+    "-ncols",
+    "-font",
+    "-fn",
+    "-background",
+    "-bg",
+    "-foreground",
+    "-fg",
+    "-button",
+    "-btn",
+    "-inputstyle",
+    "-im",
 };
 // Qt's options that stand alone.
-constexpr std::string_view kFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb",
+constexpr std::string_view kFlags[] = {"-reverse", "-widgetcount", "-nograb",     "-dograb",
                                        "-sync",    "-cmap",        "-testability"};
 
 }  // namespace

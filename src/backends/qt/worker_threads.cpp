@@ -71,7 +71,7 @@ QtThreads::QtThreads(QtWindowManager& windows, std::shared_ptr<CallQueue> calls)
     : calls_(std::move(calls)), blocker_(windows) {}
 
 std::unique_ptr<platform::Worker> QtThreads::startWorker(std::function<void()> body,
-                                                     std::function<void()> onFinished) {
+                                                         std::function<void()> onFinished) {
   auto state = std::make_shared<WorkerState>();
   std::thread([state, calls = calls_, body = std::move(body),
                onFinished = std::move(onFinished)]() mutable {

@@ -74,9 +74,9 @@ std::unique_ptr<ui::Peer> SimPlatform::createMenuPeer(ui::TPopupMenu& menu) {
 }
 
 SimPlatform::SimPlatform()
-    : ports_{*this,    *this,     *this, *this,  *this,    *this,    *this, *this, *this,
-             settings, autostart, *this, dialUp, shutdown, shutdown, shell, *this, *this,
-             *this,    *this,     *this} {}
+    : ports_{*this,    *this, *this,    *this,     *this, *this,  *this,
+             *this,    *this, settings, autostart, *this, dialUp, shutdown,
+             shutdown, shell, *this,    *this,     *this, *this,  *this} {}
 
 void SimPlatform::setProgress(platform::WindowHandle, platform::ProgressState state,
                               std::int64_t done, std::int64_t total) {
@@ -237,7 +237,7 @@ void SimPlatform::quit() {
 }
 
 std::unique_ptr<platform::Worker> SimPlatform::startWorker(std::function<void()> body,
-                                                       std::function<void()> onFinished) {
+                                                           std::function<void()> onFinished) {
   auto state = std::make_shared<WorkerState>();
   state->body = std::move(body);
   state->onFinished = std::move(onFinished);

@@ -376,7 +376,8 @@ class SimPlatform : public platform::Clock,
   // The running copy's replies to the hand-overs, in order; then an empty success. Nothing
   // stands for a copy that does not answer.
   std::deque<std::optional<platform::InstanceReply>> handOverReplies;
-  std::optional<platform::InstanceReply> handOver(const std::vector<std::string>& arguments) override {
+  std::optional<platform::InstanceReply> handOver(
+      const std::vector<std::string>& arguments) override {
     handOvers.push_back(arguments);
     if (handOverReplies.empty()) return platform::InstanceReply{};
     auto reply = handOverReplies.front();

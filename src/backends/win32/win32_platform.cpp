@@ -65,9 +65,10 @@ Win32Platform::Win32Platform(SettingsLocation settings)
         return true;
       }),
       settings_(std::move(settings)),
-      ports_{*this,           timers_,   dialogs_,   windows_,   *this,          loop_,   threads_,
-             sound_,          programs_, settings_,  autostart_, tray_,          dialUp_, shutdown_,
-             standardOutput_, shell_,    instances_, taskbar_,   notifications_, wake_} {}
+      ports_{*this,          timers_,   dialogs_,        windows_,  *this,      loop_,
+             threads_,       sound_,    programs_,       settings_, autostart_, tray_,
+             dialUp_,        shutdown_, standardOutput_, shell_,    instances_, taskbar_,
+             notifications_, wake_,     scripts_} {}
 
 platform::LocalTime Win32Platform::localTime() {
   SYSTEMTIME now{};

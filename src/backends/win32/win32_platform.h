@@ -15,6 +15,7 @@
 #include "backends/win32/peer_factory.h"
 #include "backends/win32/programs.h"
 #include "backends/win32/ras_dial_up.h"
+#include "backends/win32/script_interface.h"
 #include "backends/win32/settings_file.h"
 #include "backends/win32/shell.h"
 #include "backends/win32/shutdown.h"
@@ -88,6 +89,7 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   Win32Taskbar taskbar_;
   Win32Notifications notifications_;
   Win32WakeTimer wake_;
+  Win32ScriptInterface scripts_;
   platform::Platform ports_;
 };
 

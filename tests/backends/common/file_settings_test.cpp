@@ -121,7 +121,7 @@ TEST_F(FileSettingsTest, AFreshFileHoldsTheDefaultsByteForByte) {
   platform::Platform ports{sim,        sim,          sim,          sim,       sim,           sim,
                            sim,        sim,          sim,          file,      sim.autostart, sim,
                            sim.dialUp, sim.shutdown, sim.shutdown, sim.shell, sim,           sim,
-                           sim,        sim,        sim};
+                           sim,        sim,          sim};
   ui::TApplication app(ports, sim.peers());
   auto* form = app.CreateForm<Tmainform>();
   app.Run();

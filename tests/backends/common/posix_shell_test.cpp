@@ -71,9 +71,10 @@ class ClearDirOnDiskTest : public PosixShellTest {
   void SetUp() override {
     PosixShellTest::SetUp();
     shell = std::make_unique<backends::PosixShell>(folders, nullptr);
-    ports = std::make_unique<platform::Platform>(
-        platform::Platform{sim, sim, sim, sim, sim, sim, sim, sim, sim, sim.settings, sim.autostart,
-                           sim, sim.dialUp, sim.shutdown, sim.shutdown, *shell, sim, sim, sim, sim, sim});
+    ports = std::make_unique<platform::Platform>(platform::Platform{
+        sim,          sim,    sim,          sim,           sim, sim,        sim,
+        sim,          sim,    sim.settings, sim.autostart, sim, sim.dialUp, sim.shutdown,
+        sim.shutdown, *shell, sim,          sim,           sim, sim,        sim});
     app = std::make_unique<ui::TApplication>(*ports, sim.peers());
   }
 

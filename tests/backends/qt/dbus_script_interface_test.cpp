@@ -40,7 +40,8 @@ class DBusScriptInterfaceTest : public ::testing::Test {
                                         : platform::InstanceReply{};
     });
     ASSERT_TRUE(WaitFor([&] {
-      return script.interface()->isServiceRegistered(qtbackend::DBusScriptInterface::kService)
+      return script.interface()
+          ->isServiceRegistered(qtbackend::DBusScriptInterface::kService)
           .value();
     })) << "the name was not taken";
     ASSERT_TRUE(script.connect(qtbackend::DBusScriptInterface::kService,
@@ -56,9 +57,9 @@ class DBusScriptInterfaceTest : public ::testing::Test {
 
   // A call as a script makes it; the program answers from this thread's event loop.
   QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& args) {
-    QDBusMessage call = QDBusMessage::createMethodCall(qtbackend::DBusScriptInterface::kService,
-                                                       qtbackend::DBusScriptInterface::kPath,
-                                                       interface, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(qtbackend::DBusScriptInterface::kService,
+                                       qtbackend::DBusScriptInterface::kPath, interface, method);
     call.setArguments(args);
     QDBusPendingCall pending = script.asyncCall(call);
     EXPECT_TRUE(WaitFor([&] { return pending.isFinished(); }));
@@ -94,11 +95,8 @@ TEST_F(DBusScriptInterfaceTest, MethodsBecomeCommandsAndARefusalIsTheCallsError)
   // An option passed as a duration would be another command.
   const QDBusMessage option = Method("Start", {"--quit"});
   EXPECT_EQ(option.errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
-  EXPECT_EQ(commands, (std::vector<Words>{{"25m"},
-                                          {"--alarm", "7:30pm"},
-                                          {"--resume"},
-                                          {"--stop"},
-                                          {"--pause"}}));
+  EXPECT_EQ(commands, (std::vector<Words>{
+                          {"25m"}, {"--alarm", "7:30pm"}, {"--resume"}, {"--stop"}, {"--pause"}}));
 }
 
 // A change of the state, the mode or the end is sent; the time left is read when asked, so a

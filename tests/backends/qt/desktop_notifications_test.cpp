@@ -73,16 +73,15 @@ class DesktopNotificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(standIn.registered()) << "the stand-in server could not register";
-    notifications.setResponseHandler(
-        [this](platform::NotificationId id, const std::string& key) {
-          responses.emplace_back(id, key);
-        });
+    notifications.setResponseHandler([this](platform::NotificationId id, const std::string& key) {
+      responses.emplace_back(id, key);
+    });
   }
 
   // Shows a notification and returns its id, once the server has it.
   platform::NotificationId ShowOne() {
-    const auto id = notifications.show(
-        Note("Countdown finished", "Time is up", {}, {{"dismiss", "Dismiss"}}));
+    const auto id =
+        notifications.show(Note("Countdown finished", "Time is up", {}, {{"dismiss", "Dismiss"}}));
     EXPECT_TRUE(WaitFor([&] { return server.shown.size() == 1; })) << "no Notify came";
     EXPECT_TRUE(standIn.flush());
     return id;
@@ -120,7 +119,8 @@ TEST_F(DesktopNotificationsTest, ShowSendsTheTextsTheActionsAndTheHints) {
   } cases[] = {{0, 1}, {1, 2}};
   for (const auto& c : cases) {
     const QVariantMap& hints = server.shown[c.shown].hints;
-    EXPECT_EQ(hints.value("urgency").metaType().id(), QMetaType::UChar) << "a byte, as servers read it";
+    EXPECT_EQ(hints.value("urgency").metaType().id(), QMetaType::UChar)
+        << "a byte, as servers read it";
     EXPECT_EQ(hints.value("urgency").value<uchar>(), c.urgency) << c.shown;
     EXPECT_EQ(hints.value("desktop-entry").toString(), "org.example.Horalix");
     EXPECT_TRUE(hints.value("image-data").canConvert<QDBusArgument>())
@@ -170,8 +170,10 @@ TEST_F(DesktopNotificationsTest, OnlyTheUsersClosingAnswers) {
   const struct {
     uint reason;
     bool answers;
-  } cases[] = {{1, false} /* expired */, {2, true} /* closed by the user */,
-               {3, false} /* by a call */, {4, false} /* undefined */};
+  } cases[] = {{1, false} /* expired */,
+               {2, true} /* closed by the user */,
+               {3, false} /* by a call */,
+               {4, false} /* undefined */};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     server.shown.clear();

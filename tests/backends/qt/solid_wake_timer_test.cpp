@@ -87,8 +87,8 @@ TEST_F(SolidWakeTimerTest, CancelAndANewTimeClearTheCookieOfTheRequestBefore) {
     // The second time too is withdrawn before the next round.
     wake.cancel();
     const std::size_t asked = then == Then::scheduleAgain ? 2 : 1;
-    ASSERT_TRUE(WaitFor(
-        [&] { return power.scheduled.size() == asked && power.cleared.size() == asked; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return power.scheduled.size() == asked && power.cleared.size() == asked; }));
   }
 }
 

@@ -177,11 +177,11 @@ TEST_F(QtWorkerThreadTest, OnFinishedRunsOnTheInterfaceThreadAfterTheBody) {
           release.wait(false);
           bodyDone = true;
         },
-                                      [&] {
-                                        ++finished;
-                                        finishedOn = std::this_thread::get_id();
-                                        finishedAfterBody = bodyDone;
-                                      });
+        [&] {
+          ++finished;
+          finishedOn = std::this_thread::get_id();
+          finishedAfterBody = bodyDone;
+        });
     EXPECT_EQ(finished, 0) << "told inside startWorker";
     if (waiting) {
       threads.waitFor(*worker);
