@@ -42,13 +42,6 @@ struct Command {
   bool watch = false;
 };
 
-// What a command answers: its exit status and a line for the standard output (or, when it
-// failed, for the standard error).
-struct CommandReply {
-  int status = kExitOk;
-  std::string output;
-};
-
 struct ParsedCommand {
   std::optional<Command> command;
   // Why the line is wrong; empty when it is right.

@@ -251,7 +251,7 @@ void Tmainform::FinishRun(actions::End::Kind kind, const timemodel::Lateness& la
 platform::InstanceReply Tmainform::AnotherStart(const std::vector<std::string>& arguments) {
   const app::ParsedCommand parsed = app::ParseCommand(arguments);
   if (!parsed.command) return {app::kExitUsage, parsed.error};
-  app::CommandReply reply;
+  platform::InstanceReply reply;
   bool done = false;
   Application().HandleEvent([&] {
     reply = RunCommand(*parsed.command);
@@ -260,7 +260,7 @@ platform::InstanceReply Tmainform::AnotherStart(const std::vector<std::string>& 
   // An error of the command has been shown in the window's error box; the later copy hears it
   // too.
   if (!done) return {app::kExitFailed, "The command failed: see the Horalix window."};
-  return {reply.status, reply.output};
+  return reply;
 }
 
 void Tmainform::DisplayLost(ui::TObject*) {

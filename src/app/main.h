@@ -40,8 +40,9 @@ class Tmainform final : public ui::TForm, public MainComponents {
   // minimized), and the reply goes back to the later copy.
   platform::InstanceReply AnotherStart(const std::vector<std::string>& arguments);
   // Carries out a command of the command line: starts a countdown, sets the alarm, pauses, tells
-  // the state, closes the window...
-  app::CommandReply RunCommand(const app::Command& command);
+  // the state, closes the window... The reply is the one a later copy gets: its exit status
+  // and a line for the standard output (or, when it failed, the standard error).
+  platform::InstanceReply RunCommand(const app::Command& command);
   // One line of JSON: the mode, the countdown's state, time left and end, the alarm's time
   // and the stop-watch's span.
   std::string StatusLine();

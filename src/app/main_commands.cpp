@@ -32,10 +32,10 @@ std::string IsoLocal(const platform::LocalTime& t) {
 
 }  // namespace
 
-app::CommandReply Tmainform::RunCommand(const app::Command& command) {
+platform::InstanceReply Tmainform::RunCommand(const app::Command& command) {
   using K = app::Command::Kind;
   const auto failed = [](const std::string& why) {
-    return app::CommandReply{app::kExitFailed, why};
+    return platform::InstanceReply{app::kExitFailed, why};
   };
   switch (command.kind) {
     case K::show:
