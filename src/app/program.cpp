@@ -47,18 +47,18 @@ int Tell(platform::StandardOutput& out, const platform::InstanceReply& reply) {
 
 // The command goes to the copy that runs; with --watch the status is asked again each second
 // until the countdown has ended.
-int HandOver(platform::Platform& ports, const Command& command) {
+int HandOver(const Command& command, platform::Instances& instances, platform::StandardOutput& out,
+             const std::function<void(std::uint32_t)>& sleepFor) {
   for (;;) {
-    const std::optional<platform::InstanceReply> reply =
-        ports.instances.handOver(CommandWords(command));
+    const std::optional<platform::InstanceReply> reply = instances.handOver(CommandWords(command));
     if (!reply) {
-      ports.standardOutput.writeErrorLine("The running copy of Horalix did not answer.");
+      out.writeErrorLine("The running copy of Horalix did not answer.");
       return kExitFailed;
     }
-    const int status = Tell(ports.standardOutput, *reply);
+    const int status = Tell(out, *reply);
     const bool goesOn = reply->output.find("\"state\":\"idle\"") == std::string::npos;
     if (!command.watch || status != kExitOk || !goesOn) return status;
-    ports.clock.sleepFor(kWatchIntervalMs);
+    sleepFor(kWatchIntervalMs);
   }
 }
 
@@ -103,6 +103,13 @@ std::optional<int> AnswerAtOnce(const std::vector<std::string>& arguments,
   return std::nullopt;
 }
 
+int HandOverCommand(const std::vector<std::string>& arguments, platform::Instances& instances,
+                    platform::StandardOutput& out,
+                    const std::function<void(std::uint32_t)>& sleepFor) {
+  if (const std::optional<int> status = AnswerAtOnce(arguments, out)) return *status;
+  return HandOver(*ParseCommand(arguments).command, instances, out, sleepFor);
+}
+
 int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
   ui::TApplication application(platform, peers);
   if (!IsMain(platform)) {
@@ -114,7 +121,8 @@ int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
   if (const std::optional<int> status = AnswerAtOnce(arguments, out)) return *status;
   const Command command = *ParseCommand(arguments).command;
   if (!platform.instances.claim(platform.settingsFile.fileName())) {
-    return HandOver(platform, command);
+    return HandOver(command, platform.instances, out,
+                    [&](std::uint32_t ms) { platform.clock.sleepFor(ms); });
   }
   if (NeedsRunningCopy(command)) {
     out.writeErrorLine("Horalix is not running.");

@@ -2,6 +2,8 @@
 // The program entry shared by every backend.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,13 @@ ui::TForm* CreateRoleWindows(ui::TApplication& application);
 // where there is no display.
 std::optional<int> AnswerAtOnce(const std::vector<std::string>& arguments,
                                 platform::StandardOutput& out);
+
+// Hands the command line to the copy that runs already, which `instances` has found, and writes
+// its answer: what RunProgram does when it finds that copy, without a window or a toolkit of
+// this process. With --watch, `sleepFor` waits between the questions. Returns the exit status.
+int HandOverCommand(const std::vector<std::string>& arguments, platform::Instances& instances,
+                    platform::StandardOutput& out,
+                    const std::function<void(std::uint32_t)>& sleepFor);
 
 // The whole program: the role's windows, then the message loop until the main window closes.
 int RunProgram(platform::Platform& platform, ui::PeerFactory& peers);

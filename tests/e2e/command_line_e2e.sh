@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The command line and the session-bus interface as a script uses them: a second start hands
-# its countdown to the running copy and returns at once, --status prints the state as JSON,
-# the bus's Pause and Resume change State, --quit closes the copy with its settings saved, and
-# with no copy running a duration opens one that counts down.
+# its countdown to the running copy and returns at once, --status prints the state as JSON
+# (also from a terminal without a display), the bus's Pause and Resume change State, --quit
+# closes the copy with its settings saved, and with no copy running a duration opens one that
+# counts down.
 #
 #   command_line_e2e.sh PATH_TO_BUILT_HORALIX
 set -euo pipefail
@@ -28,11 +29,12 @@ took=$(($(date +%s%3N) - started))
 wait_for 2 name_matches "$WID" ' - Time Left$' || fail "the running copy did not count down: '$(window_name "$WID")'"
 echo "ok: 'horalix 3s' returned in ${took} ms and the copy shows '$(window_name "$WID")'"
 
-status=$("$APP" --status)
+# As from ssh or cron: the command reaches the running copy without a display of its own.
+status=$(env -u DISPLAY -u WAYLAND_DISPLAY "$APP" --status) || fail "--status without a display failed"
 [[ $status == *'"state":"running"'* ]] || fail "--status said: $status"
 remaining=$(sed -n 's/.*"remaining_ms":\([0-9]*\).*/\1/p' <<<"$status")
 ((remaining > 1500 && remaining <= 3000)) || fail "remaining_ms $remaining is not near 3000"
-echo "ok: --status: $status"
+echo "ok: --status without a display: $status"
 
 bus --method org.example.Horalix1.Pause >/dev/null || fail "Pause failed"
 state=$(bus --method org.freedesktop.DBus.Properties.Get org.example.Horalix1 State)

@@ -95,6 +95,19 @@ bool LocalInstances::claim(const std::string& settingsPath) {
   return true;
 }
 
+bool LocalInstances::findRunning(const std::string& settingsPath) {
+  if (folder_.empty() || lock_ >= 0) return false;
+  base_ = folder_ + "/horalix-" + backends::InstanceKey(settingsPath, false);
+  // No lock file: no copy has ever run on these settings here since the folder was made.
+  const int lock = open((base_ + ".lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (lock < 0) return false;
+  // Shared and for a moment only: a copy that starts in that moment and finds the lock taken
+  // hands its start over as it would to any copy that runs, and this one goes on to claim.
+  const bool held = flock(lock, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(lock);
+  return held;
+}
+
 void LocalInstances::listenForRequests() {
   sockaddr_un address{};
   if (!SocketAddress(socketPath(), address)) {

@@ -24,6 +24,10 @@ class LocalInstances : public platform::Instances {
   LocalInstances& operator=(const LocalInstances&) = delete;
 
   bool claim(const std::string& settingsPath) override;
+  // Whether another process holds the claim on that settings file; when one does, handOver
+  // reaches it. Claims nothing and needs no event loop, so a command can reach the running
+  // copy before the toolkit starts.
+  bool findRunning(const std::string& settingsPath);
   // The running copy answers a request with a mark, its reply's status as one byte and the
   // reply's text, and closes the connection.
   std::optional<platform::InstanceReply> handOver(

@@ -101,6 +101,34 @@ TEST_F(LocalInstancesTest, TheClaimEndsWithTheCopyAndAStartThenRuns) {
   EXPECT_TRUE(asked);
 }
 
+// A command finds the running copy before the toolkit starts: it looks without claiming, so
+// the copy it found keeps running and a later start can still claim once that copy has ended.
+TEST_F(LocalInstancesTest, ACommandFindsTheRunningCopyWithoutClaimingAnything) {
+  const std::string settings = "/srv/timer/divivar.ini";
+  qtbackend::LocalInstances looking(folder);
+  EXPECT_FALSE(looking.findRunning(settings)) << "no copy ever ran";
+  std::string socket;
+  {
+    qtbackend::LocalInstances running(folder);
+    ASSERT_TRUE(running.claim(settings));
+    socket = running.socketPath();
+    running.setRequestHandler([](const Arguments& a) {
+      return platform::InstanceReply{0, a.empty() ? "" : a[0]};
+    });
+    qtbackend::LocalInstances command(folder);
+    ASSERT_TRUE(command.findRunning(settings));
+    EXPECT_FALSE(qtbackend::LocalInstances(folder).findRunning("/srv/other/divivar.ini"));
+    const auto reply = HandOverFrom(command, {"--status"});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->output, "--status");
+    EXPECT_TRUE(command.findRunning(settings)) << "looking twice finds it still";
+    EXPECT_FALSE(qtbackend::LocalInstances(folder).claim(settings)) << "the running copy keeps it";
+  }
+  EXPECT_FALSE(looking.findRunning(settings)) << "the copy has ended";
+  qtbackend::LocalInstances next(folder);
+  EXPECT_TRUE(next.claim(settings)) << "looking left no claim behind";
+}
+
 // Where no running copy answers (it hangs before it listens), the later copy gives up after a
 // few seconds instead of opening a second window.
 TEST_F(LocalInstancesTest, AHandOverThatNobodyTakesFails) {
