@@ -113,6 +113,7 @@ int HandOverCommand(const std::vector<std::string>& arguments, platform::Instanc
 int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
   ui::TApplication application(platform, peers);
   if (!IsMain(platform)) {
+    platform.standardOutput.commandLineAnswered();
     application.CreateForm<Tinstallform>();
     return application.Run();
   }
@@ -128,6 +129,7 @@ int RunProgram(platform::Platform& platform, ui::PeerFactory& peers) {
     out.writeErrorLine("Horalix is not running.");
     return kExitFailed;
   }
+  out.commandLineAnswered();
   Tmainform* main = CreateMainWindows(application);
   if (command.kind != Command::Kind::show) {
     application.HandleEvent([&] { main->RunCommand(command); });

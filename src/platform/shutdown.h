@@ -73,6 +73,10 @@ class StandardOutput {
   virtual bool writeLine(const std::string& text) = 0;
   // The same on the standard error.
   virtual bool writeErrorLine(const std::string& text) = 0;
+  // The program has answered its command line and runs on: what it writes from now on answers
+  // no one who typed a command. A backend that shows the answers in the console the command was
+  // typed in stops looking for that console here.
+  virtual void commandLineAnswered() {}
 };
 
 }  // namespace platform

@@ -56,6 +56,7 @@ TEST(CommandLineTest, WithNoCopyRunningADurationOpensTheProgramCountingDown) {
   EXPECT_TRUE(run.sim.handOvers.empty());
   EXPECT_EQ(run.sim.taskbarCalls, std::vector<std::string>{"normal 0/3"}) << "the countdown runs";
   EXPECT_TRUE(run.sim.shutdown.errors.empty());
+  EXPECT_TRUE(run.sim.shutdown.commandLineDone) << "what the running copy writes answers no one";
 }
 
 TEST(CommandLineTest, ACommandGoesToTheRunningCopyAndItsReplyIsPassedOn) {
@@ -63,6 +64,23 @@ TEST(CommandLineTest, ACommandGoesToTheRunningCopyAndItsReplyIsPassedOn) {
   EXPECT_EQ(handed.status, 0);
   EXPECT_EQ(handed.sim.handOvers, (std::vector<std::vector<std::string>>{{"300s"}}));
   EXPECT_TRUE(handed.sim.titles.empty());
+  EXPECT_FALSE(handed.sim.shutdown.commandLineDone) << "the answer goes to the one who typed it";
+
+  // The same hand-over as a backend makes it before its toolkit starts.
+  sim::SimPlatform early;
+  early.anotherCopyRuns = true;
+  early.handOverReplies = {platform::InstanceReply{0, "{}"}};
+  early.shutdown.output = "";
+  const auto noWait = [](std::uint32_t) { ADD_FAILURE() << "waited without --watch"; };
+  EXPECT_EQ(app::HandOverCommand({"1:30"}, static_cast<platform::Instances&>(early), early.shutdown,
+                                 noWait),
+            0);
+  EXPECT_EQ(early.handOvers, (std::vector<std::vector<std::string>>{{"90s"}}));
+  EXPECT_EQ(early.shutdown.output, "{}\n");
+  EXPECT_EQ(app::HandOverCommand({"--nap"}, static_cast<platform::Instances&>(early),
+                                 early.shutdown, noWait),
+            2);
+  EXPECT_EQ(early.handOvers.size(), 1u) << "a wrong line is answered here";
 
   ProgramRun refused({"--pause"}, true, {platform::InstanceReply{1, "no countdown runs"}});
   EXPECT_EQ(refused.status, 1);

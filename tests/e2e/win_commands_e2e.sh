@@ -3,8 +3,10 @@
 # The Windows executable's command line under Wine on a virtual X display: --help prints the
 # usage and a wrong duration its error, each with its exit status; a command that needs the
 # running copy fails while none runs; with a copy running, a second start with a duration
-# hands it over and ends at once while the first copy's window shows the time left, --status
-# prints that copy's state as JSON, and --quit closes it.
+# hands it over and ends at once while the first copy's window shows the time left and then
+# ends with its message, --status prints that copy's state as JSON, and --quit closes it.
+# Typed in cmd.exe on a terminal, where the program has no standard handles of its own, the
+# answers appear in cmd's console.
 #
 #   win_commands_e2e.sh PATH_TO_HORALIX.EXE PATH_TO_WINE_RUN.SH WINE_ROOT [none|openbox]
 set -euo pipefail
@@ -37,6 +39,15 @@ run() {
   echo "$status"
 }
 
+# Runs the command line in cmd.exe on a terminal of its own, as a user types it there: cmd's
+# handles are its console, which a program linked for the windows subsystem does not get.
+# Prints what the terminal showed, whatever the command's exit status.
+in_console() {
+  local command
+  command=$(printf '%q ' "$WINE_RUN" cmd /c "horalix.exe $*")
+  (cd "$WORK/app" && timeout 30 script -qec "$command" /dev/null </dev/null || true) | tr -d '\r'
+}
+
 # --- no copy runs ------------------------------------------------------------------------
 status=$(run help --help)
 ((status == 0)) || fail "--help ended with $status"
@@ -54,12 +65,27 @@ status=$(run lonely --status)
 grep -q 'not running' "$WORK/lonely.err" || fail "--status alone said: $(cat "$WORK/lonely.err")"
 echo "ok: --status with no copy running fails with 1"
 
+shown=$(in_console --version)
+[[ $shown == *"horalix "[0-9]* ]] || fail "--version typed in cmd.exe showed: '$shown'"
+shown=$(in_console --status)
+[[ $shown == *"Horalix is not running."* ]] || fail "--status typed in cmd.exe showed: '$shown'"
+echo "ok: typed in cmd.exe, the answers show in its console"
+
 # --- a copy runs ---------------------------------------------------------------------------
 "$WINE_RUN" "$WORK/app/horalix.exe" >"$WORK/first.log" 2>&1 &
 FIRST=$!
 PIDS+=("$FIRST")
 WID=$(find_window Horalix) || true
 [[ -n $WID ]] || fail "no window named 'Horalix' appeared"
+
+status=$(run short 2s)
+((status == 0)) || fail "'horalix.exe 2s' ended with $status"
+wait_for 5 name_matches "$WID" ' - Time Left$' ||
+  fail "the first copy's title shows no time left: '$(window_name "$WID")'"
+BOX=$(find_window 'Horalix MESSAGE') || fail "the handed-over countdown ended with no message"
+xdotool key --window "$BOX" Return
+wait_for 5 bash -c "! xwininfo -id $BOX >/dev/null 2>&1" || fail "the end's message did not close"
+echo "ok: a second start with 2s reached the first copy, which counted it down to its end"
 
 # The countdown is long enough to be running still when the status is asked.
 status=$(run countdown 2m)
@@ -74,6 +100,9 @@ status=$(run status --status)
 grep -q '"state":"running"' "$WORK/status.out" || fail "--status printed: $(cat "$WORK/status.out")"
 grep -q '"mode":"countdown"' "$WORK/status.out" || fail "--status printed: $(cat "$WORK/status.out")"
 echo "ok: --status prints $(tr -d '\r' <"$WORK/status.out")"
+shown=$(in_console --status)
+[[ $shown == *'"state":"running"'* ]] || fail "--status typed in cmd.exe showed: '$shown'"
+echo "ok: --status typed in cmd.exe shows the running copy's state"
 
 status=$(run quit --quit)
 ((status == 0)) || fail "--quit ended with $status: $(cat "$WORK/quit.err")"

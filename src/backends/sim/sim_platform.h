@@ -132,6 +132,8 @@ class SimShutdown final : public platform::Shutdown, public platform::StandardOu
   std::optional<std::string> output;
   // What the standard error received.
   std::string errors;
+  // Whether the program said it had answered its command line and runs on.
+  bool commandLineDone = false;
 
   bool exitWindowsEx(unsigned flags, std::uint32_t reason) override;
   bool getVersionEx(platform::OsVersionInfo& info) override;
@@ -147,6 +149,7 @@ class SimShutdown final : public platform::Shutdown, public platform::StandardOu
     errors += text + "\n";
     return true;
   }
+  void commandLineAnswered() override { commandLineDone = true; }
 
  private:
   std::vector<std::string>& finishLog_;

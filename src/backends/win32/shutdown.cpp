@@ -66,12 +66,48 @@ bool Win32Shutdown::adjustTokenPrivileges(platform::TokenHandle token, bool disa
   return adjusted;
 }
 
+Win32StandardOutput::~Win32StandardOutput() {
+  if (console_) CloseHandle(console_);
+}
+
+void Win32StandardOutput::commandLineAnswered() {
+  const std::lock_guard lock(writing_);
+  answering_ = false;
+  if (!console_) return;
+  CloseHandle(console_);
+  console_ = nullptr;
+  FreeConsole();
+}
+
+HANDLE Win32StandardOutput::StarterConsole() {
+  if (consoleTried_) return console_;
+  consoleTried_ = true;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return nullptr;
+  console_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console_ == INVALID_HANDLE_VALUE) {
+    console_ = nullptr;
+    FreeConsole();
+  }
+  return console_;
+}
+
 bool Win32StandardOutput::WriteLine(DWORD which, const std::string& text) {
   const std::lock_guard lock(writing_);
   HANDLE output = GetStdHandle(which);
-  if (output == nullptr || output == INVALID_HANDLE_VALUE) return false;
-  const std::string line = ToAnsi(text).value_or(text) + "\r\n";
+  if (output == nullptr || output == INVALID_HANDLE_VALUE) {
+    output = answering_ ? StarterConsole() : nullptr;
+    if (!output) return false;
+  }
   DWORD written = 0;
+  DWORD mode = 0;
+  if (GetConsoleMode(output, &mode)) {
+    // A console shows UTF-16 whatever its code page.
+    const std::wstring line = ToWide(text) + L"\r\n";
+    return WriteConsoleW(output, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) &&
+           written == line.size();
+  }
+  const std::string line = ToAnsi(text).value_or(text) + "\r\n";
   return WriteFile(output, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) &&
          written == line.size();
 }

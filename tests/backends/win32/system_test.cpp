@@ -65,6 +65,9 @@ TEST(Win32StandardOutputTest, LinesReachTheStandardOutputAndNoneIsNoWrite) {
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
   Win32StandardOutput output;
+  // As in the running copy: no console of a starter is looked for once the command line has
+  // its answer, whoever started the tests.
+  output.commandLineAnswered();
 
   SetStdHandle(STD_OUTPUT_HANDLE, writeEnd);
   EXPECT_TRUE(output.writeLine("Error 5"));
@@ -89,6 +92,7 @@ TEST(Win32StandardOutputTest, ErrorLinesReachTheStandardErrorAlone) {
   ASSERT_TRUE(CreatePipe(&outRead, &outWrite, nullptr, 0));
   ASSERT_TRUE(CreatePipe(&errRead, &errWrite, nullptr, 0));
   Win32StandardOutput output;
+  output.commandLineAnswered();
 
   SetStdHandle(STD_OUTPUT_HANDLE, outWrite);
   SetStdHandle(STD_ERROR_HANDLE, errWrite);
