@@ -12,18 +12,10 @@
 set -euo pipefail
 
 EXE=${1:?usage: win_commands_e2e.sh HORALIX.EXE WINE_RUN.SH WINE_ROOT [none|openbox]}
-WINE_RUN=${2:?the Wine runner}
-HORALIX_WINE_ROOT=$(realpath -m "${3:?the folder of the Wine prefix of the build}")
-export HORALIX_WINE_ROOT
-WINDOW_MANAGER=${4:-none}
 [[ -f $EXE ]] || { echo "FAIL: no executable at $EXE" >&2; exit 1; }
 source "$(dirname "$0")/x_session.sh"
-# Every process of the prefix ends with the run, and none from an earlier run is there at the
-# start.
-end_prefix() { "$WINE_RUN" --end; }
-end_prefix
-trap 'end_prefix; cleanup' EXIT
-start_session "$WINDOW_MANAGER"
+start_wine_session "${2:?the Wine runner}" "${3:?the folder of the Wine prefix of the build}" \
+  "${4:-none}"
 
 mkdir -p "$WORK/app"
 cp "$EXE" "$WORK/app/horalix.exe"

@@ -12,21 +12,13 @@
 set -euo pipefail
 
 EXE=${1:?usage: win_countdown_e2e.sh HORALIX.EXE WINE_RUN.SH WINE_ROOT window|countdown}
-WINE_RUN=${2:?the Wine runner}
-HORALIX_WINE_ROOT=$(realpath -m "${3:?the folder of the Wine prefix of the build}")
-export HORALIX_WINE_ROOT
 MODE=${4:-window}
-WINDOW_MANAGER=${5:-none}
 [[ -f $EXE ]] || { echo "FAIL: no executable at $EXE" >&2; exit 1; }
 source "$(dirname "$0")/x_session.sh"
-# Every process of the prefix ends with the run, and none from an earlier run (whose desktop
-# process would still show windows on that run's display) is there at the start.
-end_prefix() { "$WINE_RUN" --end; }
-end_prefix
-trap 'end_prefix; cleanup' EXIT
 # Wine draws the frames of its windows itself: the prefix leaves its windows unmanaged, so a
 # window manager, when there is one, neither frames nor places them.
-start_session "$WINDOW_MANAGER"
+start_wine_session "${2:?the Wine runner}" "${3:?the folder of the Wine prefix of the build}" \
+  "${5:-none}"
 # Nor does it activate them: the keyboard focus is given to them directly.
 focus_window() { xdotool windowfocus --sync "$1"; }
 
@@ -105,7 +97,7 @@ fi
 # Alt+F4 closes the main window through its close sequence, which writes the settings file
 # beside the executable and ends the program. A window manager takes Alt+F4 for the windows it
 # manages, so there the user clicks the close box of the frame Wine draws.
-if [[ $WINDOW_MANAGER == none ]]; then
+if [[ $WM == none ]]; then
   how="Alt+F4"
   focus_window "$WID" || fail "cannot focus the main window"
   xdotool key alt+F4

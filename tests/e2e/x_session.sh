@@ -99,6 +99,19 @@ start_session() {
   esac
 }
 
+# The session for the Windows executable under Wine: the runner $1 on the build's prefix in
+# folder $2, and the window manager $3. Every process of the prefix ends with the run, and none
+# from an earlier run (whose desktop process would still show windows on that run's display)
+# is there at the start.
+start_wine_session() {
+  WINE_RUN=$1
+  HORALIX_WINE_ROOT=$(realpath -m "$2")
+  export HORALIX_WINE_ROOT
+  "$WINE_RUN" --end
+  trap '"$WINE_RUN" --end; cleanup' EXIT
+  start_session "$3"
+}
+
 # A notification area of the X kind, as a panel offers it, in the screen's lower right corner.
 start_tray_panel() {
   trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
