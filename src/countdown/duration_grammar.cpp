@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,47 +23,66 @@ constexpr int kMaxFractionDigits = 6;
 // so that the sums below stay within 64 bits.
 constexpr std::int64_t kTooLarge = 10'000'000;
 
-struct Unit {
-  std::string_view word;
-  std::int64_t seconds;
+// Every spelling of the three units in the interface languages, full and short. Some
+// spellings are left out because they mean something else in another of the languages: the
+// Ukrainian short "год" (hours) is the Russian word for a year.
+constexpr std::string_view kHourWords[] = {
+    "h",      "hr",      "hrs",     "hour",   "hours",    // English
+    "ч",      "час",     "часа",    "часов",              // Russian
+    "std",    "stunde",  "stunden",                       // German
+    "heure",  "heures",                                   // French
+    "hora",   "horas",                                    // Spanish, Portuguese
+    "ora",    "ore",                                      // Italian
+    "godz",   "godzina", "godziny", "godzin", "godzinę",  // Polish
+    "година", "години",  "годин",   "годину",             // Ukrainian
+    "小时",   "个小时",  "时",                            // Chinese
+};
+constexpr std::string_view kMinuteWords[] = {
+    "m",       "min",     "mins",    "minute", "minutes",            // English, French
+    "м",       "мин",     "минута",  "минуты", "минут",   "минуту",  // Russian
+    "minuten",                                                       // German
+    "minuto",  "minutos", "minuti",                                  // Spanish, Portuguese, Italian
+    "minuta",  "minuty",  "minut",   "minutę",                       // Polish
+    "хв",      "хвилина", "хвилини", "хвилин", "хвилину",            // Ukrainian
+    "分钟",    "分",                                                 // Chinese
+};
+constexpr std::string_view kSecondWords[] = {
+    "s",       "sec",      "secs",     "second",  "seconds",             // English
+    "с",       "сек",      "секунда",  "секунды", "секунд",  "секунду",  // Russian
+    "sek",     "sekunde",  "sekunden",                                   // German
+    "seconde", "secondes",                                               // French
+    "seg",     "segundo",  "segundos",                                   // Spanish, Portuguese
+    "secondo", "secondi",                                                // Italian
+    "sekunda", "sekundy",  "sekund",   "sekundę",                        // Polish
+    "секунди",                                                           // Ukrainian
+    "秒",      "秒钟",                                                   // Chinese
 };
 
-// Every spelling of the three units, in both languages.
-constexpr std::array kUnits{
-    Unit{"h", kHour},
-    Unit{"hr", kHour},
-    Unit{"hrs", kHour},
-    Unit{"hour", kHour},
-    Unit{"hours", kHour},
-    Unit{"ч", kHour},
-    Unit{"час", kHour},
-    Unit{"часа", kHour},
-    Unit{"часов", kHour},
-    Unit{"m", kMinute},
-    Unit{"min", kMinute},
-    Unit{"mins", kMinute},
-    Unit{"minute", kMinute},
-    Unit{"minutes", kMinute},
-    Unit{"м", kMinute},
-    Unit{"мин", kMinute},
-    Unit{"минута", kMinute},
-    Unit{"минуты", kMinute},
-    Unit{"минут", kMinute},
-    Unit{"минуту", kMinute},
-    Unit{"s", 1},
-    Unit{"sec", 1},
-    Unit{"secs", 1},
-    Unit{"second", 1},
-    Unit{"seconds", 1},
-    Unit{"с", 1},
-    Unit{"сек", 1},
-    Unit{"секунда", 1},
-    Unit{"секунды", 1},
-    Unit{"секунд", 1},
-    Unit{"секунду", 1},
+// The seconds in a unit written this way, after lower-casing; 0 for no unit.
+std::int64_t UnitSeconds(std::string_view word) {
+  struct Unit {
+    std::span<const std::string_view> words;
+    std::int64_t seconds;
+  };
+  for (const Unit& unit :
+       {Unit{kHourWords, kHour}, Unit{kMinuteWords, kMinute}, Unit{kSecondWords, 1}}) {
+    if (std::ranges::find(unit.words, word) != unit.words.end()) return unit.seconds;
+  }
+  return 0;
+}
+
+// Capitals of two-byte UTF-8 whose small letters lie outside the run of А to Я: Ё, and the
+// Polish Ę of the units' cases. (The Ukrainian Є, І, Ї and Ґ are in no unit's name.)
+struct CasePair {
+  unsigned char lead, trail, lowLead, lowTrail;
+};
+constexpr CasePair kOtherCapitals[] = {
+    {0xD0, 0x81, 0xD1, 0x91},  // Ё ё
+    {0xC4, 0x98, 0xC4, 0x99},  // Ę ę
 };
 
-// Lower case for ASCII and the Cyrillic capitals of two-byte UTF-8 (А to Я, and Ё).
+// Lower case for ASCII, the Cyrillic capitals А to Я and the capitals above; other letters
+// stand as they are.
 std::string Lowered(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -84,9 +105,11 @@ std::string Lowered(const std::string& text) {
         ++i;
         continue;
       }
-      if (c == 0xD0 && next == 0x81) {  // Ё -> ё
-        out += static_cast<char>(0xD1);
-        out += static_cast<char>(0x91);
+      const auto* pair = std::ranges::find_if(
+          kOtherCapitals, [&](const CasePair& p) { return p.lead == c && p.trail == next; });
+      if (pair != std::end(kOtherCapitals)) {
+        out += static_cast<char>(pair->lowLead);
+        out += static_cast<char>(pair->lowTrail);
         ++i;
         continue;
       }
@@ -177,9 +200,7 @@ std::optional<std::int64_t> ReadParts(std::string_view text) {
       unit = parts == 0 ? 1 : lastUnit == kHour ? kMinute : lastUnit == kMinute ? 1 : 0;
       if (unit == 0) return std::nullopt;
     } else {
-      for (const Unit& u : kUnits) {
-        if (u.word == word) unit = u.seconds;
-      }
+      unit = UnitSeconds(word);
       if (unit == 0) return std::nullopt;
     }
     if (lastUnit != 0 && unit >= lastUnit) return std::nullopt;

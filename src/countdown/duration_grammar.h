@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading a countdown's duration from text, as typed into the duration box or given on the
 // command line: "90" (seconds), "90s", "25m", "1h30m", "1:30" (minutes and seconds), "1:30:00",
-// "1.5h", "5 minutes", "1 час", with blanks between the parts.
+// "1.5h", "5 minutes", "1 час", "1小时30分钟", with blanks between the parts or none.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +23,10 @@ struct DurationReading {
   std::string error;
 };
 
-// The units may be written in English or Russian, in full or short, whatever the interface
-// language; a fraction takes a point or a comma. Parts go from the larger unit to the smaller,
-// each once; a number without a unit is seconds when it stands alone, and the next smaller unit
-// after another part ("1h30" is 1 h 30 min). With colons, the parts after the first are below
+// The units may be written in any of the interface languages, in full or short, whatever the
+// language shown; a fraction takes a point or a comma. Parts go from the larger unit to the
+// smaller, each once; a number without a unit is seconds when it stands alone, and the next smaller
+// unit after another part ("1h30" is 1 h 30 min). With colons, the parts after the first are below
 // 60. A total that is no whole number of seconds is refused.
 DurationReading ReadDuration(const std::string& text, const settings::Language& texts);
 

@@ -8,7 +8,7 @@ namespace {
 
 using countdown::ReadDuration;
 
-TEST(DurationGrammarTest, ReadsEveryFormInBothLanguages) {
+TEST(DurationGrammarTest, ReadsEveryFormAndTheUnitsOfEveryLanguage) {
   struct Case {
     const char* text;
     std::int64_t seconds;
@@ -39,6 +39,30 @@ TEST(DurationGrammarTest, ReadsEveryFormInBothLanguages) {
       {"30 секунд", 30},
       {"1 s", 1},
       {"000000000000000120", 120},
+      // The examples each language's error gives, and the usual cases of its words.
+      {"1 Std 30 min", 5400},
+      {"2 Stunden 15 Minuten", 8100},
+      {"1 Stunde 1 Sekunde", 3601},
+      {"10 Sek", 10},
+      {"1 heure 30", 5400},
+      {"2 heures 5 secondes", 7205},
+      {"1 hora 30 min", 5400},
+      {"2 horas 10 segundos", 7210},
+      {"45 seg", 45},
+      {"1 ora 30 minuti", 5400},
+      {"2 ore 1 minuto 3 secondi", 7263},
+      {"1 godz 30 min", 5400},
+      {"2 godziny 5 minut 10 sekund", 7510},
+      {"1 GODZINĘ", 3600},
+      {"5 godzin", 18000},
+      {"1 година 30 хв", 5400},
+      {"2 години 5 хвилин 10 секунд", 7510},
+      {"1 ГОДИНУ 1 ХВИЛИНУ", 3660},
+      {"3 секунди", 3},
+      {"1小时30分钟", 5400},
+      {"90秒", 90},
+      {"2时5分10秒", 7510},
+      {"1 个小时 30 分钟", 5400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -84,6 +108,16 @@ TEST(DurationGrammarTest, RefusesWhatIsNoDurationAndSaysWhyInTheLanguage) {
   }
   EXPECT_EQ(ReadDuration("25x", settings::kRussian).error,
             "'25x' — не длительность: введите, например, 90 с, 25 мин, 1 ч 30 мин или 1:30:00");
+  EXPECT_EQ(ReadDuration("0", settings::kGerman).error,
+            "'0' ist zu kurz: ein Countdown dauert mindestens 1 Sekunde");
+  EXPECT_EQ(ReadDuration("597h", settings::kSimplifiedChinese).error,
+            "“597h”太长：倒计时最长为 596:31:23");
+}
+
+// A word of one language that means something else in another is no unit: the Russian "год"
+// is a year, not the Ukrainian hours.
+TEST(DurationGrammarTest, RefusesAWordThatIsAnotherUnitInAnotherLanguage) {
+  EXPECT_FALSE(ReadDuration("1 год", settings::kUkrainian).seconds);
 }
 
 }  // namespace

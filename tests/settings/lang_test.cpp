@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The interface language: every language's caption table sets the same fifty targets.
+// The interface language: every language's caption table sets the same fifty-three targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "settings/captions.h"
+#include "ui/utf8.h"
 
 namespace {
 
@@ -34,9 +38,11 @@ class LanguageTest : public MainFormTest {
   void ExpectTable(const settings::Language& language) {
     for (const captions::Step& step : captions::kCaptionTable) {
       // The steps with no text of their own copy the product's name.
-      const char* name = &language == &settings::kEnglish ? "Horalix" : "Хораликс";
-      const char* text = step.text ? (language.captions.*step.text).c_str() : name;
-      EXPECT_EQ(Current(step.target), text) << step.target;
+      const settings::Text& name = step.target == std::string(captions::kApplicationTitle)
+                                       ? language.captions.AppTitleText
+                                       : language.captions.MainCaptionText;
+      const char* text = step.text ? (language.captions.*step.text).c_str() : name.c_str();
+      EXPECT_EQ(Current(step.target), text) << language.name.c_str() << ": " << step.target;
     }
   }
 };
@@ -49,6 +55,21 @@ TEST_F(LanguageTest, EveryTargetFollowsTheChosenLanguageWhateverWasShownBefore) 
   ExpectTable(settings::kRussian);
   Choose(0);
   ExpectTable(settings::kEnglish);
+}
+
+TEST_F(LanguageTest, TheListOffersEveryLanguageAndEachSetsEveryTarget) {
+  std::vector<std::string> names;
+  for (const settings::Language* language : settings::kLanguages) {
+    names.push_back(language->name.c_str());
+  }
+  EXPECT_EQ(form->optionslnglist->Items(), names);
+  EXPECT_EQ(names.size(), 10u);
+  EXPECT_EQ(names[9], "简体中文");
+  // From the last language back, so that each table follows another one than English.
+  for (int index = static_cast<int>(names.size()) - 1; index >= 0; --index) {
+    Choose(index);
+    ExpectTable(*settings::kLanguages[static_cast<std::size_t>(index)]);
+  }
 }
 
 TEST_F(LanguageTest, TablesHaveFiftyThreeDistinctTargetsAndMarkThePagesOnlyInEnglish) {
@@ -75,7 +96,7 @@ TEST_F(LanguageTest, TextsOutsideTheTablesStayInBothLanguages) {
 
 // A settings file may hold an index that names no language; the window still speaks one.
 TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageFallsBackToEnglish) {
-  for (int stored : {-1, 5}) {
+  for (int stored : {-1, 10}) {
     Choose(1);
     form->optionslnglist->SetItemIndex(stored);
     form->FormCreate(form);
@@ -118,6 +139,71 @@ TEST(LanguageTablesTest, EachLanguageHasItsOwnNameTheSystemsPlaceAndSpacedUptime
       const std::string text = suffix->c_str();
       EXPECT_TRUE(text.size() > 2 && text.front() == ' ' && text.back() == ' ')
           << name << ": '" << text << "'";
+    }
+  }
+}
+
+// The placeholders a text names, in order: "{left}", "{end}", ...
+std::vector<std::string> Placeholders(const std::string& text) {
+  std::vector<std::string> names;
+  for (std::size_t open = text.find('{'); open != std::string::npos;
+       open = text.find('{', open + 1)) {
+    names.push_back(text.substr(open, text.find('}', open) + 1 - open));
+  }
+  return names;
+}
+
+// The texts that other parts of the program fill in: each language names the same
+// placeholders as English, in any order, and the caption table's texts name none. Help boxes
+// end their lines in CR LF, and the accelerators of the four pages differ from each other.
+TEST(LanguageTablesTest, EachLanguageKeepsThePlaceholdersLineEndsAndDistinctPageKeys) {
+  using settings::Language;
+  const settings::Text Language::*filled[] = {
+      &Language::barTimeLeft,  &Language::barTimeLeftPaused, &Language::ringsAt,
+      &Language::endedLate,    &Language::endedLateAsleep,   &Language::cannotWake,
+      &Language::notADuration, &Language::durationTooShort,  &Language::durationTooLong};
+  const settings::Text settings::OtherSystemCaptions::*other[] = {
+      &settings::OtherSystemCaptions::events3chk, &settings::OtherSystemCaptions::timerevents2gbx,
+      &settings::OtherSystemCaptions::UptimeLabelText};
+  auto sorted = [](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (const Language* language : settings::kLanguages) {
+    const std::string name = language->name.c_str();
+    for (auto text : filled) {
+      EXPECT_EQ(sorted(Placeholders((language->*text).c_str())),
+                sorted(Placeholders((settings::kEnglish.*text).c_str())))
+          << name << ": " << (language->*text).c_str();
+    }
+    for (auto text : other) {
+      EXPECT_EQ(Placeholders((language->otherSystem.*text).c_str()),
+                Placeholders((settings::kEnglish.otherSystem.*text).c_str()))
+          << name << ": " << (language->otherSystem.*text).c_str();
+    }
+    for (const captions::Step& step : captions::kCaptionTable) {
+      if (!step.text) continue;
+      EXPECT_EQ(std::string((language->captions.*step.text).c_str()).find('{'), std::string::npos)
+          << name << ": " << step.target;
+    }
+    for (const settings::HelpBox* box : {&language->alarmPriorityHelp, &language->stopWatchHelp}) {
+      const std::string text = box->text.c_str();
+      for (std::size_t at = text.find('\n'); at != std::string::npos;
+           at = text.find('\n', at + 1)) {
+        EXPECT_TRUE(at > 0 && text[at - 1] == '\r') << name << ": " << text;
+      }
+      EXPECT_NE(text.back(), '\n') << name;
+    }
+    std::set<char32_t> keys;
+    for (const settings::Text* page :
+         {&language->captions.eventspage, &language->captions.optionspage,
+          &language->captions.helppage, &language->captions.alertspage}) {
+      const std::string caption = page->c_str();
+      const std::size_t mark = caption.find('&');
+      if (mark == std::string::npos || mark + 1 == caption.size()) continue;
+      const char32_t key = ui::Utf8Decode(caption.substr(mark + 1))[0];
+      EXPECT_TRUE(keys.insert(std::towlower(static_cast<wint_t>(key))).second)
+          << name << ": " << caption;
     }
   }
 }

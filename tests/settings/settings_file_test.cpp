@@ -375,8 +375,22 @@ TEST_F(SettingsFileTest, ATextKeepsUpToItsBoundAndALongerOneIsCutWithANote) {
   EXPECT_EQ(ui::Utf8Length(form->events1edt->Text()), settings::kMaxTextLength);
 }
 
+TEST_F(SettingsFileTest, TheLastLanguageIsRestoredAndOnePastItSelectsNone) {
+  Start("[$y567g]\nhh00ffx3=9\n");
+  EXPECT_EQ(form->optionslnglist->ItemIndex(), 9);
+  EXPECT_EQ(form->optionslnglist->Text(), "简体中文");
+  EXPECT_EQ(form->optionsbtn->Caption(), "选项");
+  Restart();
+  EXPECT_EQ(Saved("$y567g", "hh00ffx3"), "9");
+
+  // No table is chosen by the file: the window speaks English and says so in the list.
+  Start("[$y567g]\nhh00ffx3=10\n");
+  EXPECT_EQ(form->optionslnglist->ItemIndex(), 0);
+  EXPECT_EQ(form->optionsbtn->Caption(), "Options!");
+}
+
 TEST_F(SettingsFileTest, ALanguageOutsideTheListIsSavedAsEnglish) {
-  for (const char* index : {"5", "-1"}) {
+  for (const char* index : {"10", "-1"}) {
     SCOPED_TRACE(index);
     Start(std::string("[$y567g]\nhh00ffx3=") + index + "\n");
     Close();

@@ -156,7 +156,7 @@ TEST_F(StopWatchTest, TheHelpBoxSpeaksTheChosenLanguageAndNoOtherIndexShowsOne) 
       {0, &english, "Help: Stop-Watch"},
       {1, &russian, "Помощь: Секундомер"},
       {-1, nullptr, nullptr},
-      {2, nullptr, nullptr},
+      {10, nullptr, nullptr},
   };
   ChooseMode(kStopWatch);
   for (const Case& c : cases) {

@@ -114,6 +114,15 @@ constinit const Language kEnglish = {
                     "\r\n"
                     "5. Format: HOURS:MINUTES:SECONDS:MILLISECONDS",
         },
+    .hoursName = "Hours",
+    .minutesName = "Minutes",
+    .secondsName = "Seconds",
+    .millisecondsName = "Milliseconds",
+    .amPmName = "AM or PM",
+    .modeListName = "Mode",
+    .modeListTip =
+        "Ctrl+1 countdown, Ctrl+2 alarm clock, Ctrl+3 stop-watch; Ctrl+M reaches this list",
+    .optionsTip = "Show or hide the options (Ctrl+O or F2; Escape hides them)",
 };
 
 }  // namespace settings

@@ -140,15 +140,40 @@ struct Language {
   Text durationTooLong;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
+  // What a screen reader calls the time fields that have no label of their own (those of the
+  // custom duration, the alarm time and the stop-watch): hours, minutes, seconds and the
+  // stop-watch's milliseconds.
+  Text hoursName;
+  Text minutesName;
+  Text secondsName;
+  Text millisecondsName;
+  // What a screen reader calls the alarm's list of the half of the day.
+  Text amPmName;
+  // What a screen reader calls the mode list, and its tip: the keys that choose a mode and the
+  // one that reaches the list.
+  Text modeListName;
+  Text modeListTip;
+  // The options button's tip: the keys that show and hide the options.
+  Text optionsTip;
 };
 
 // One file each, named after the language. Another language is one more such file (and its
 // line in the build's source list), declared here and put into the list below.
 extern const Language kEnglish;
 extern const Language kRussian;
+extern const Language kGerman;
+extern const Language kFrench;
+extern const Language kSpanish;
+extern const Language kItalian;
+extern const Language kPortugueseBrazil;
+extern const Language kPolish;
+extern const Language kUkrainian;
+extern const Language kSimplifiedChinese;
 
 // The languages the language list offers, in its order: the settings file stores the chosen
-// language by its place here.
-inline constexpr std::array kLanguages{&kEnglish, &kRussian};
+// language by its place here, so a new language goes at the end.
+inline constexpr std::array kLanguages{
+    &kEnglish, &kRussian,          &kGerman, &kFrench,    &kSpanish,
+    &kItalian, &kPortugueseBrazil, &kPolish, &kUkrainian, &kSimplifiedChinese};
 
 }  // namespace settings

@@ -119,6 +119,14 @@ constinit const Language kRussian = {
                     "\r\n"
                     "Формат промежутка: ЧАСЫ:МИНУТЫ:СЕКУНДЫ:МИЛЛИСЕКУНДЫ",
         },
+    .hoursName = "Часы",
+    .minutesName = "Минуты",
+    .secondsName = "Секунды",
+    .millisecondsName = "Миллисекунды",
+    .amPmName = "До или после полудня",
+    .modeListName = "Режим",
+    .modeListTip = "Ctrl+1 таймер, Ctrl+2 будильник, Ctrl+3 секундомер; Ctrl+M — к этому списку",
+    .optionsTip = "Показать или скрыть опции (Ctrl+O или F2; Escape скрывает)",
 };
 
 }  // namespace settings
