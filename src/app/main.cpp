@@ -279,6 +279,9 @@ void Tmainform::DisplayLost(ui::TObject*) {
 }
 
 void Tmainform::FormCreate(ui::TObject*) {
+  // A first start speaks the user's language; a settings file's choice, once there is one,
+  // wins over it.
+  languages->SelectUsersLanguage(Application().Platform().environment.uiLanguages());
   settingsFile->ReadINI();
   // However far the start gets: a step that fails ends it, and what it could not use of the
   // file stays in the file.

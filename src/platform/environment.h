@@ -33,6 +33,9 @@ class Environment {
   // The desktop sound theme's sound for a finished task, as a file to play; empty where the
   // theme has none.
   virtual std::string completionSound() = 0;
+  // The languages the user wants the interface in, most wanted first, as locale names
+  // ("de_DE.UTF-8", "pt-BR", "zh-Hans-CN"); empty where the system says none.
+  virtual std::vector<std::string> uiLanguages() = 0;
 };
 
 // The system the classic texts and defaults were written for: they name its versions, its

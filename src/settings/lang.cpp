@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "settings/lang.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "settings/captions.h"
 #include "settings/system_texts.h"
@@ -13,6 +16,46 @@ std::vector<std::string> LanguageNames() {
   std::vector<std::string> names;
   for (const Language* language : kLanguages) names.push_back(language->name.c_str());
   return names;
+}
+
+namespace {
+
+// The languages of the list by their ISO 639-1 codes, in the list's order.
+constexpr std::array<std::string_view, kLanguages.size()> kLanguageCodes{
+    "en", "ru", "de", "fr", "es", "it", "pt", "pl", "uk", "zh"};
+
+// Chinese written in traditional characters: by its script where the locale names one, else
+// by the regions that write them.
+bool Traditional(const std::vector<std::string>& subtags) {
+  const auto has = [&](const char* tag) {
+    return std::find(subtags.begin(), subtags.end(), tag) != subtags.end();
+  };
+  if (has("hans") || has("hant")) return has("hant");
+  return has("tw") || has("hk") || has("mo");
+}
+
+}  // namespace
+
+int LanguageForLocales(const std::vector<std::string>& locales) {
+  for (const std::string& locale : locales) {
+    // "pt_BR.UTF-8@euro" and "pt-BR" name the language "pt" and the subtag "br".
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    std::vector<std::string> parts(1);
+    for (const char c : name) {
+      if (c == '_' || c == '-') {
+        parts.emplace_back();
+      } else {
+        parts.back() += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      }
+    }
+    const std::string language = parts.front();
+    parts.erase(parts.begin());
+    if (language == "zh" && Traditional(parts)) continue;
+    for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
+      if (language == kLanguageCodes[i]) return static_cast<int>(i);
+    }
+  }
+  return 0;
 }
 
 Languages::Languages(const Controls& controls) : c_(controls) {
@@ -69,6 +112,10 @@ const Language* Languages::Selected() const {
 const Language& Languages::Texts() const {
   const Language* selected = Selected();
   return selected ? *selected : kEnglish;
+}
+
+void Languages::SelectUsersLanguage(const std::vector<std::string>& locales) {
+  c_.optionslnglist->SetItemIndex(LanguageForLocales(locales));
 }
 
 void Languages::CheckLang() {

@@ -31,6 +31,12 @@ struct LanguageStrings {
 // The names of the languages, in the order of the language list.
 std::vector<std::string> LanguageNames();
 
+// The place in the language list of the first of the user's languages (locale names, most
+// wanted first: "de_DE.UTF-8", "pt-BR", "zh-Hans-CN") that has a table; English's when none
+// has. Simplified Chinese stands for Chinese where the locale does not ask for traditional
+// characters.
+int LanguageForLocales(const std::vector<std::string>& locales);
+
 class Languages {
  public:
   struct Controls {
@@ -46,6 +52,9 @@ class Languages {
   Languages(const Languages&) = delete;
   Languages& operator=(const Languages&) = delete;
 
+  // Selects the first of the user's languages that has a table, else English, as the choice
+  // a settings file without one leaves standing. Applies nothing.
+  void SelectUsersLanguage(const std::vector<std::string>& locales);
   // Applies the table of the selected language. A selection that names no language (an index
   // from a damaged settings file) selects English first, so no placeholder caption and no
   // empty title is ever shown.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ TEST_F(LanguageTest, TextsOutsideTheTablesStayInBothLanguages) {
 TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageFallsBackToEnglish) {
   for (int stored : {-1, 10}) {
     Choose(1);
-    form->optionslnglist->SetItemIndex(stored);
+    sim.settings.bytes = "[$y567g]\r\nhh00ffx3=" + std::to_string(stored) + "\r\n";
     form->FormCreate(form);
     EXPECT_EQ(form->optionslnglist->ItemIndex(), 0) << stored;
     EXPECT_EQ(form->optionslnglist->Text(), "English") << stored;
@@ -109,6 +110,60 @@ TEST_F(LanguageTest, AnIndexThatSelectsNoLanguageFallsBackToEnglish) {
   UserClick(form->timerstopbtn);
   EXPECT_EQ(form->Caption(), "Horalix");
   EXPECT_EQ(app->Title(), "Horalix");
+}
+
+// A first start speaks the user's language where it has a table; a settings file's choice wins.
+TEST_F(LanguageTest, AFirstStartSpeaksTheUsersLanguageAndTheFilesChoiceWins) {
+  struct Case {
+    std::vector<std::string> locales;
+    std::optional<std::string> file;
+    int language;
+  } cases[] = {
+      {{"de_DE.UTF-8"}, std::nullopt, 2},
+      {{"de_DE.UTF-8"}, "[$y567g]\r\nhh00ffx2=3\r\n", 2},  // a file without the key
+      {{"fr_FR.UTF-8"}, "[$y567g]\r\nhh00ffx3=1\r\n", 1},
+      {{"fr_FR.UTF-8"}, "[$y567g]\r\nhh00ffx3=0\r\n", 0},
+      {{"sv_SE.UTF-8"}, std::nullopt, 0},
+      {{}, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locales.empty() ? "no locale" : c.locales.front());
+    sim.userLanguages = c.locales;
+    sim.settings.bytes = c.file;
+    SetUp();
+    EXPECT_EQ(form->optionslnglist->ItemIndex(), c.language);
+    ExpectTable(*settings::kLanguages[static_cast<std::size_t>(c.language)]);
+  }
+}
+
+TEST(LanguageForLocalesTest, TheFirstLanguageWithATableIsTaken) {
+  struct Case {
+    std::vector<std::string> locales;
+    int language;
+  } cases[] = {
+      {{"ru_RU.UTF-8"}, 1},
+      {{"de-AT"}, 2},
+      {{"fr_CA.ISO-8859-1"}, 3},
+      {{"es_MX"}, 4},
+      {{"it_IT@euro"}, 5},
+      {{"pt_BR.UTF-8"}, 6},
+      {{"pt_PT"}, 6},
+      {{"pl_PL"}, 7},
+      {{"uk_UA.UTF-8"}, 8},
+      {{"zh_CN.UTF-8"}, 9},
+      {{"zh-Hans-HK"}, 9},
+      {{"zh_SG"}, 9},
+      {{"zh_TW.UTF-8"}, 0},
+      {{"zh-Hant"}, 0},
+      {{"zh_HK", "ru"}, 1},
+      {{"sv_SE", "nb_NO", "de_DE"}, 2},
+      {{"EN_us"}, 0},
+      {{"ukr"}, 0},
+      {{""}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(settings::LanguageForLocales(c.locales), c.language) << c.locales.front();
+  }
 }
 
 TEST_F(LanguageTest, AChangeOfLanguageRebuildsWhatShowsItsTexts) {

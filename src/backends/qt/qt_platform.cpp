@@ -14,6 +14,7 @@
 #include <ctime>
 #include <thread>
 
+#include "backends/common/locale_languages.h"
 #include "backends/common/sound_theme.h"
 #include "backends/qt/app_icon.h"
 #include "backends/qt/file_dialog.h"
@@ -117,6 +118,10 @@ std::string QtPlatform::systemName() {
 
 std::string QtPlatform::completionSound() {
   return backends::ThemeSoundFile("complete");
+}
+
+std::vector<std::string> QtPlatform::uiLanguages() {
+  return backends::LocaleLanguages([](const char* name) { return std::getenv(name); });
 }
 
 platform::TimeFormats QtPlatform::timeFormats() {

@@ -59,6 +59,7 @@ class QtPlatform : public platform::Clock,
   std::string executableSuffix() override { return ""; }
   std::string systemName() override;
   std::string completionSound() override;
+  std::vector<std::string> uiLanguages() override;
   platform::TimeFormats timeFormats() override;
   // platform::EventLoop
   int run() override;

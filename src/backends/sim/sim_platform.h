@@ -228,6 +228,8 @@ class SimPlatform : public platform::Clock,
   // The system the program believes it runs on, and its sound theme's completion sound.
   std::string system = platform::kWindowsSystemName;
   std::string themeCompletionSound;
+  // The user's interface languages as the system gives them; none by default.
+  std::vector<std::string> userLanguages;
   platform::TimeFormats formats;
 
   bool loopRunning = false;
@@ -274,6 +276,7 @@ class SimPlatform : public platform::Clock,
   platform::TimeFormats timeFormats() override { return formats; }
   std::string systemName() override { return system; }
   std::string completionSound() override { return themeCompletionSound; }
+  std::vector<std::string> uiLanguages() override { return userLanguages; }
   // ui::PeerFactory: forms and popup menus get a recording peer; controls live in the model
   // alone.
   std::unique_ptr<ui::Peer> createFormPeer(ui::TForm& form) override;

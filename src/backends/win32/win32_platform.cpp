@@ -5,6 +5,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <cwchar>
+
 #include "backends/win32/locale_time_format.h"
 #include "backends/win32/text.h"
 
@@ -110,6 +112,30 @@ std::vector<std::string> Win32Platform::arguments() {
 
 platform::TimeFormats Win32Platform::timeFormats() {
   return LocaleTimeFormats();
+}
+
+std::vector<std::string> Win32Platform::uiLanguages() {
+  // The user's display languages in order, as names ("de-DE"), each ended by a NUL and the
+  // list by another.
+  ULONG count = 0;
+  ULONG length = 0;
+  std::vector<std::string> languages;
+  if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &length) && length > 0) {
+    std::wstring names(length, L'\0');
+    if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &length)) {
+      for (const wchar_t* name = names.c_str(); *name; name += std::wcslen(name) + 1) {
+        languages.push_back(FromWide(name));
+      }
+    }
+  }
+  if (languages.empty()) {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
+                         LOCALE_NAME_MAX_LENGTH, 0) > 0) {
+      languages.push_back(FromWide(name));
+    }
+  }
+  return languages;
 }
 
 }  // namespace win32backend

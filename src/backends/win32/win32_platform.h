@@ -65,6 +65,7 @@ class Win32Platform : public platform::Clock, public platform::Environment {
   std::string systemName() override { return platform::kWindowsSystemName; }
   // The classic defaults name a file of the user's own; no theme sound stands in.
   std::string completionSound() override { return {}; }
+  std::vector<std::string> uiLanguages() override;
   platform::TimeFormats timeFormats() override;
 
  private:
