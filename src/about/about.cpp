@@ -35,6 +35,9 @@ Taboutform::Taboutform(ui::TApplication& app) : ui::TForm(app, "aboutform") {
   CenterOnDesktop();
   CreateAboutComponents(*this, *this);
   about1btn->OnClick = [this](ui::TObject* s) { about1btnClick(s); };
+  // Enter and Escape close the box, as in any box with one button.
+  about1btn->SetDefault(true);
+  about1btn->SetCancel(true);
   about5lbl->OnClick = [this](ui::TObject* s) { about5lblClick(s); };
   about6lbl->OnClick = [this](ui::TObject* s) { about6lblClick(s); };
   for (ui::TLabel* link : {about5lbl, about6lbl}) {

@@ -210,9 +210,10 @@ void Tmainform::CreateSubsystems() {
 
 void Tmainform::ConnectHandlers() {
   OnClose = [this](ui::TObject* s, ui::TCloseAction& a) { FormClose(s, a); };
-  // The window's own keys, taken before the focused control: Space pauses a countdown.
+  // The window's own keys, taken before the focused control: Space pauses a countdown; the
+  // modes' keys reach the mode list and the options.
   OnShortCut = [this](const ui::TShortCut& key, bool& handled) {
-    handled = countdown->ShortCut(key);
+    handled = countdown->ShortCut(key) || modes->ShortCut(key);
   };
   // An end seen stops the countdown's call for attention; a notification may ask for the same
   // countdown again.

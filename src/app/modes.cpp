@@ -52,6 +52,28 @@ void Modes::timerlistChange(ui::TObject*) {
   if (c_.timerlist->ItemIndex() == kStopWatchMode && windowsTimeProc_) windowsTimeProc_();
 }
 
+bool Modes::ShortCut(const ui::TShortCut& key) {
+  const auto ctrl = [&](char letter) {
+    return key == ui::TShortCut{.key = static_cast<std::uint16_t>(letter), .ctrl = true};
+  };
+  ui::TComboBox& modes = *c_.timerlist;
+  ui::TBitBtn& options = *c_.optionsbtn;
+  for (int mode : {kCountdownMode, kAlarmClockMode, kStopWatchMode}) {
+    if (!ctrl(static_cast<char>('1' + mode))) continue;
+    if (modes.CanFocus()) modes.UserSelect(mode);
+    return true;
+  }
+  if (ctrl('M')) {
+    modes.SetFocus();
+    return true;
+  }
+  const bool toggle = ctrl('O') || key == ui::TShortCut{.key = ui::vkF2};
+  const bool close = key == ui::TShortCut{.key = ui::vkEscape} && c_.settingspgs->Visible();
+  if (!toggle && !close) return false;
+  if (options.CanFocus()) options.Click();
+  return true;
+}
+
 void Modes::optionsbtnClick(ui::TObject*) {
   ShowOptions();
   CheckOptionsMode();

@@ -60,6 +60,12 @@ class Modes {
 
   void ModeCheck();
   void timerlistChange(ui::TObject* Sender);
+  // The window's keys for what the Tab key does not reach: Ctrl+1, Ctrl+2 and Ctrl+3 choose a
+  // mode as the mode list would, Ctrl+M gives the list the focus, Ctrl+O and F2 open or close
+  // the options as their button does, and Escape closes them. A key does nothing while its
+  // control cannot be used (hidden during a countdown, disabled while an alarm with priority
+  // waits). True when the key was taken.
+  bool ShortCut(const ui::TShortCut& key);
   void optionsbtnClick(ui::TObject* Sender);
   void ShowOptions();
   void CheckOptionsMode();

@@ -149,6 +149,25 @@ void TControl::SetHint(const std::string& v) {
   Notify(Prop::Hint);
 }
 
+bool TControl::SetFocus() {
+  if (!CanFocus()) return false;
+  Owner().FocusGiven(*this);
+  Notify(Prop::Focus);
+  return true;
+}
+
+void TControl::SetAccessibleName(const std::string& v) {
+  if (v == accessibleName_) return;
+  accessibleName_ = v;
+  Notify(Prop::AccessibleName);
+}
+
+void TControl::SetAccessibleValue(const std::string& v) {
+  if (v == accessibleValue_) return;
+  accessibleValue_ = v;
+  Notify(Prop::AccessibleValue);
+}
+
 void TControl::MouseEnter() {
   if (OnMouseEnter) OnMouseEnter(this);
 }

@@ -158,6 +158,18 @@ class TControl : public TComponent {
   bool Windowed() const;
   // Could take the focus now: windowed, showing and enabled up to the form.
   bool CanFocus() const;
+  // Gives the control the keyboard focus, as a click on it would; false when it cannot take
+  // it now.
+  bool SetFocus();
+  // What assistive technology (a screen reader) calls the control where its caption does not
+  // say it, or says it badly (an edit without a label of its own, a ">>" button); empty leaves
+  // the name to the caption or to the label beside it.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& v);
+  // The control's value as assistive technology reads it, where the control shows it only as
+  // a picture (the time left of a bar); empty for none.
+  const std::string& AccessibleValue() const { return accessibleValue_; }
+  void SetAccessibleValue(const std::string& v);
 
   TNotifyEvent OnClick;
   // Runs the click handler, exactly as a user's click would.
@@ -191,6 +203,8 @@ class TControl : public TComponent {
   TColor color_ = clBtnFace;
   TCursor cursor_ = TCursor::crDefault;
   std::string hint_;
+  std::string accessibleName_;
+  std::string accessibleValue_;
   bool tabStop_ = true;
 };
 

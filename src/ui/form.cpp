@@ -139,7 +139,15 @@ void TForm::PressEnter() {
 bool TForm::ShortCut(const TShortCut& key) {
   bool handled = false;
   if (OnShortCut) OnShortCut(key, handled);
-  return handled;
+  if (handled || key != TShortCut{.key = vkEscape}) return handled;
+  for (const auto& c : components_) {
+    auto* button = dynamic_cast<TButton*>(c.get());
+    if (button && button->Cancel() && button->Showing() && button->Enabled()) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
 }
 
 const std::string& TForm::WindowTitle() const {

@@ -105,8 +105,13 @@ class TForm : public TControl {
   void Paint();
   // The Enter key: clicks the default button that is showing.
   void PressEnter();
+  // The control the program gave the keyboard focus to last (TControl::SetFocus); nullptr
+  // before any.
+  TControl* ActiveControl() const { return activeControl_; }
+  void FocusGiven(TControl& control) { activeControl_ = &control; }
   // A key pressed while the window is active, offered before the focused control gets it: true
-  // when the window took it. A key held down is offered once; its repeats go where the first
+  // when the window took it. Escape that the window's handler leaves clicks the cancel button
+  // that is showing and enabled, as Enter does the default one. A key held down is offered once; its repeats go where the first
   // press went.
   bool ShortCut(const TShortCut& key);
   // The application title changed; a peer that shows it redraws.
@@ -147,6 +152,7 @@ class TForm : public TControl {
   TWindowState windowState_ = TWindowState::wsNormal;
   bool modal_ = false;
   platform::WindowHandle fallbackHandle_;
+  TControl* activeControl_ = nullptr;
 
   // The backend that gives the controls their peers; set once the form's own peer exists.
   PeerFactory* peerFactory_ = nullptr;

@@ -52,6 +52,11 @@ enum class Prop {
   Hint,
   // The Tab key's path through the form changed; on a form: the peers of its controls exist.
   TabOrder,
+  // The program gave the control the keyboard focus.
+  Focus,
+  // What a screen reader calls the control, and the value it reads out for it.
+  AccessibleName,
+  AccessibleValue,
 };
 
 class Peer {

@@ -86,9 +86,13 @@ class TButton : public TControl {
   // A default button is clicked by the Enter key while it is showing.
   bool Default() const { return default_; }
   void SetDefault(bool v);
+  // A cancel button is clicked by the Escape key while it is showing.
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool v) { cancel_ = v; }
 
  private:
   bool default_ = false;
+  bool cancel_ = false;
 };
 
 class TBitBtn : public TButton {

@@ -68,6 +68,8 @@ TEST_F(AboutBoxTest, OkAndTheCloseBoxEndTheBoxAndItsLoopAndTheProgramGoesOn) {
   } cases[] = {
       {"OK", [](Taboutform& f) { f.about1btn->Click(); }},
       {"the close box", [](Taboutform& f) { f.Close(); }},
+      {"Enter", [](Taboutform& f) { f.PressEnter(); }},
+      {"Escape", [](Taboutform& f) { EXPECT_TRUE(f.ShortCut({.key = ui::vkEscape})); }},
   };
   for (const Case& c : cases) {
     OpenBox();

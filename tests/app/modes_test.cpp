@@ -107,6 +107,49 @@ TEST_F(ModesTest, ACountdownStartClosesAnOpenPanel) {
   EXPECT_FALSE(form->settingspgs->Visible());
 }
 
+// The keys that reach what the Tab key does not: the modes, the mode list and the options.
+TEST_F(ModesTest, KeysChooseTheModesReachTheListAndOpenAndCloseTheOptions) {
+  const auto press = [&](ui::TShortCut key) {
+    bool taken = false;
+    app->HandleEvent([&] { taken = form->ShortCut(key); });
+    return taken;
+  };
+  const auto ctrl = [](char c) {
+    return ui::TShortCut{.key = static_cast<std::uint16_t>(c), .ctrl = true};
+  };
+  EXPECT_TRUE(press(ctrl('2')));
+  EXPECT_EQ(form->timerlist->ItemIndex(), 1);
+  EXPECT_TRUE(form->alramgbx->Visible());
+  EXPECT_TRUE(press(ctrl('3')));
+  EXPECT_TRUE(form->secondgbx->Visible());
+  EXPECT_TRUE(press(ctrl('1')));
+  EXPECT_TRUE(form->timergbx->Visible());
+
+  EXPECT_TRUE(press(ctrl('O')));
+  EXPECT_TRUE(form->settingspgs->Visible());
+  EXPECT_EQ(form->Height(), 450);
+  EXPECT_TRUE(press({.key = ui::vkF2}));
+  EXPECT_FALSE(form->settingspgs->Visible());
+  EXPECT_TRUE(press({.key = ui::vkF2}));
+  EXPECT_TRUE(press({.key = ui::vkEscape}));
+  EXPECT_FALSE(form->settingspgs->Visible());
+  EXPECT_EQ(form->Height(), 147);
+  EXPECT_FALSE(press({.key = ui::vkEscape})) << "with the options closed Escape is not taken";
+  EXPECT_FALSE(press({.key = 'O'})) << "a plain letter goes to the focused control";
+  EXPECT_FALSE(press({.key = '2', .ctrl = true, .shift = true}));
+
+  EXPECT_TRUE(press(ctrl('M')));
+  EXPECT_EQ(form->ActiveControl(), form->timerlist);
+
+  // During a countdown the mode list and the options are away: the keys change nothing.
+  StartCustom("0", "0", "30");
+  EXPECT_TRUE(press(ctrl('2')));
+  EXPECT_EQ(form->timerlist->ItemIndex(), 0);
+  EXPECT_TRUE(press(ctrl('O')));
+  EXPECT_FALSE(form->settingspgs->Visible());
+  EXPECT_TRUE(form->countdown->Running());
+}
+
 TEST_F(ModesTest, TheFinishActionBoxesSetTheirFieldsFromTheStart) {
   EXPECT_FALSE(form->events3edt->Enabled());
   EXPECT_FALSE(form->events2edt->Enabled());
