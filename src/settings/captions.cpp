@@ -68,4 +68,41 @@ const std::array<OtherSystemStep, 3> kOtherSystemCaptions = {{
     {&Captions::UptimeLabelText, &OtherSystemCaptions::UptimeLabelText},
 }};
 
+using settings::Language;
+
+const std::array<NamedControl, 27> kAccessibleNames = {{
+    {"timerlist", &Language::modeListName, nullptr},
+    {"timertimelist", nullptr, "timerstandchk"},
+    {"timerhhedt", &Language::hoursName, nullptr},
+    {"timermmedt", &Language::minutesName, nullptr},
+    {"timerssedt", &Language::secondsName, nullptr},
+    {"timerstartbtn", &Language::startName, nullptr},
+    {"timerstopbtn", &Language::stopName, nullptr},
+    {"alarmhhedt", &Language::hoursName, nullptr},
+    {"alarmmmedt", &Language::minutesName, nullptr},
+    {"alarmamlist", &Language::amPmName, nullptr},
+    {"alarmstartbtn", &Language::startName, nullptr},
+    {"alarmstopbtn", &Language::stopName, nullptr},
+    {"secondhhedt", &Language::hoursName, nullptr},
+    {"secondmmedt", &Language::minutesName, nullptr},
+    {"secondssedt", &Language::secondsName, nullptr},
+    {"secondmsedt", &Language::millisecondsName, nullptr},
+    {"secondstartbtn", &Language::startName, nullptr},
+    {"secondstopbtn", &Language::stopName, nullptr},
+    {"events1edt", nullptr, "events1chk"},
+    {"events1spe", nullptr, "events1rbt"},
+    {"events2edt", nullptr, "events2rbt"},
+    {"events1btn", &Language::browseName, nullptr},
+    {"events3edt", nullptr, "events3chk"},
+    {"events2btn", &Language::browseName, nullptr},
+    {"options1trk", nullptr, "timerevents1gbx"},
+    {"options2trk", nullptr, "timerevents2gbx"},
+    {"optionslnglist", nullptr, "optionslnglbl"},
+}};
+
+const std::array<KeyTip, 2> kKeyTips = {{
+    {"timerlist", &Language::modeListTip},
+    {"optionsbtn", &Language::optionsTip},
+}};
+
 }  // namespace captions

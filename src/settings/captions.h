@@ -34,4 +34,23 @@ struct OtherSystemStep {
 
 extern const std::array<OtherSystemStep, 3> kOtherSystemCaptions;
 
+// What assistive technology (a screen reader) calls a control whose own caption does not name
+// it: a text of the language for it, or the caption of the control that labels it.
+struct NamedControl {
+  const char* target;
+  settings::Text settings::Language::*name;
+  // The labelling control, where `name` is null.
+  const char* label;
+};
+
+extern const std::array<NamedControl, 27> kAccessibleNames;
+
+// The tips that tell the keys of what the Tab key does not reach.
+struct KeyTip {
+  const char* target;
+  settings::Text settings::Language::*tip;
+};
+
+extern const std::array<KeyTip, 2> kKeyTips;
+
 }  // namespace captions

@@ -34,6 +34,22 @@ bool Traditional(const std::vector<std::string>& subtags) {
   return has("tw") || has("hk") || has("mo");
 }
 
+// A caption as a screen reader should say it: without its accelerator marks, and without the
+// colon, dots and blanks that lead to the control it labels.
+std::string Spoken(const std::string& caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    // "&&" shows one ampersand; a single one marks the next letter.
+    if (caption[i] == '&' && (i + 1 == caption.size() || caption[i + 1] != '&')) continue;
+    if (caption[i] == '&') ++i;
+    text += caption[i];
+  }
+  const std::size_t end = text.find_last_not_of(" :.-");
+  const std::size_t start = text.find_first_not_of(" -");
+  return end == std::string::npos || start > end ? std::string()
+                                                 : text.substr(start, end + 1 - start);
+}
+
 }  // namespace
 
 int LanguageForLocales(const std::vector<std::string>& locales) {
@@ -100,6 +116,30 @@ void Languages::ApplyTable(const Language& language) {
     } else if (auto* control = dynamic_cast<ui::TControl*>(window.FindComponent(target))) {
       control->SetCaption(text);
     }
+  }
+  ApplyAccessText(language);
+}
+
+void Languages::ApplyAccessText(const Language& language) {
+  ui::TForm& window = *c_.window;
+  const auto control = [&](const char* name) {
+    return dynamic_cast<ui::TControl*>(window.FindComponent(name));
+  };
+  for (const captions::NamedControl& named : captions::kAccessibleNames) {
+    ui::TControl* target = control(named.target);
+    if (!target) continue;
+    if (named.name) {
+      target->SetAccessibleName((language.*named.name).c_str());
+    } else if (const ui::TControl* label = control(named.label)) {
+      target->SetAccessibleName(Spoken(label->Caption()));
+    }
+  }
+  // The bar says what it shows: the time left.
+  if (ui::TControl* bar = control("progressbar")) {
+    bar->SetAccessibleName(Spoken(strings_.TimeLeftSuffix));
+  }
+  for (const captions::KeyTip& tip : captions::kKeyTips) {
+    if (ui::TControl* target = control(tip.target)) target->SetHint((language.*tip.tip).c_str());
   }
 }
 

@@ -77,6 +77,9 @@ class Languages {
 
  private:
   void ApplyTable(const Language& language);
+  // The names a screen reader gives the controls whose captions do not name them, and the
+  // tips that tell the keys.
+  void ApplyAccessText(const Language& language);
 
   Controls c_;
   LanguageStrings strings_;

@@ -111,8 +111,8 @@ class TForm : public TControl {
   void FocusGiven(TControl& control) { activeControl_ = &control; }
   // A key pressed while the window is active, offered before the focused control gets it: true
   // when the window took it. Escape that the window's handler leaves clicks the cancel button
-  // that is showing and enabled, as Enter does the default one. A key held down is offered once; its repeats go where the first
-  // press went.
+  // that is showing and enabled, as Enter does the default one. A key held down is offered once;
+  // its repeats go where the first press went.
   bool ShortCut(const TShortCut& key);
   // The application title changed; a peer that shows it redraws.
   void TitleChanged() { Notify(Prop::Title); }

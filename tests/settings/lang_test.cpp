@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cwctype>
 #include <map>
 #include <optional>
@@ -134,6 +135,48 @@ TEST_F(LanguageTest, AFirstStartSpeaksTheUsersLanguageAndTheFilesChoiceWins) {
     EXPECT_EQ(form->optionslnglist->ItemIndex(), c.language);
     ExpectTable(*settings::kLanguages[static_cast<std::size_t>(c.language)]);
   }
+}
+
+// A screen reader names every control the user can reach, in every language: by its caption
+// where that says what it is, else by a name of its own; the bar by what it shows.
+TEST_F(LanguageTest, EveryControlTheUserReachesHasANameInEveryLanguage) {
+  using K = ui::ControlKind;
+  const std::set<K> containers = {K::GroupBox, K::Panel, K::PageControl, K::TabSheet};
+  // Two controls hold state and never show.
+  const std::set<std::string> neverShown = {"ListBox1", "alarmxchk"};
+  for (std::size_t language = 0; language < settings::kLanguages.size(); ++language) {
+    Choose(static_cast<int>(language));
+    const char* shown = settings::kLanguages[language]->name.c_str();
+    for (const auto& component : form->Components()) {
+      auto* control = dynamic_cast<ui::TControl*>(component.get());
+      if (!control || !control->Windowed() || containers.count(control->Kind()) ||
+          neverShown.count(control->Name())) {
+        continue;
+      }
+      const std::string name =
+          control->AccessibleName().empty() ? control->Caption() : control->AccessibleName();
+      const bool saysSomething = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+      });
+      EXPECT_TRUE(saysSomething) << shown << ": " << control->Name() << " is called '" << name
+                                 << "'";
+    }
+  }
+  Choose(0);
+  const std::pair<ui::TControl*, const char*> english[] = {
+      {form->timerhhedt, "Hours"},     {form->secondmsedt, "Milliseconds"},
+      {form->timerstartbtn, "Start"},  {form->alarmstopbtn, "Stop"},
+      {form->timertimelist, "Choose"}, {form->events1edt, "Show messagebox"},
+      {form->events1spe, "Beeeping"},  {form->optionslnglist, "Language"},
+      {form->timerlist, "Mode"},       {form->progressbar, "Time Left"},
+  };
+  for (const auto& [control, name] : english) EXPECT_EQ(control->AccessibleName(), name);
+  EXPECT_EQ(form->timerlist->Hint(), settings::kEnglish.modeListTip.c_str());
+  EXPECT_EQ(form->optionsbtn->Hint(), settings::kEnglish.optionsTip.c_str());
+  Choose(2);
+  EXPECT_EQ(form->timerhhedt->AccessibleName(), settings::kLanguages[2]->hoursName.c_str());
+  EXPECT_EQ(form->progressbar->AccessibleName(), "Restzeit");
+  EXPECT_EQ(form->optionsbtn->Hint(), settings::kLanguages[2]->optionsTip.c_str());
 }
 
 TEST(LanguageForLocalesTest, TheFirstLanguageWithATableIsTaken) {

@@ -120,6 +120,9 @@ constinit const Language kSimplifiedChinese = {
     .modeListName = "模式",
     .modeListTip = "Ctrl+1 倒计时，Ctrl+2 闹钟，Ctrl+3 秒表；Ctrl+M 转到此列表",
     .optionsTip = "显示或隐藏选项（Ctrl+O 或 F2；Esc 隐藏）",
+    .startName = "开始",
+    .stopName = "停止",
+    .browseName = "浏览...",
 };
 
 }  // namespace settings

@@ -123,6 +123,9 @@ constinit const Language kEnglish = {
     .modeListTip =
         "Ctrl+1 countdown, Ctrl+2 alarm clock, Ctrl+3 stop-watch; Ctrl+M reaches this list",
     .optionsTip = "Show or hide the options (Ctrl+O or F2; Escape hides them)",
+    .startName = "Start",
+    .stopName = "Stop",
+    .browseName = "Browse...",
 };
 
 }  // namespace settings

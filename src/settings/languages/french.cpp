@@ -124,6 +124,9 @@ constinit const Language kFrench = {
         "Ctrl+1 compte à rebours, Ctrl+2 réveil, Ctrl+3 chronomètre ; Ctrl+M mène à "
         "cette liste",
     .optionsTip = "Afficher ou masquer les options (Ctrl+O ou F2 ; Échap les masque)",
+    .startName = "Démarrer",
+    .stopName = "Arrêter",
+    .browseName = "Parcourir...",
 };
 
 }  // namespace settings

@@ -122,6 +122,9 @@ constinit const Language kGerman = {
     .modeListName = "Modus",
     .modeListTip = "Strg+1 Countdown, Strg+2 Wecker, Strg+3 Stoppuhr; Strg+M führt zu dieser Liste",
     .optionsTip = "Optionen zeigen oder verbergen (Strg+O oder F2; Esc verbirgt sie)",
+    .startName = "Starten",
+    .stopName = "Stoppen",
+    .browseName = "Durchsuchen...",
 };
 
 }  // namespace settings

@@ -123,6 +123,9 @@ constinit const Language kItalian = {
         "Ctrl+1 conto alla rovescia, Ctrl+2 sveglia, Ctrl+3 cronometro; Ctrl+M porta "
         "a questo elenco",
     .optionsTip = "Mostra o nascondi le opzioni (Ctrl+O o F2; Esc le nasconde)",
+    .startName = "Avvia",
+    .stopName = "Ferma",
+    .browseName = "Sfoglia...",
 };
 
 }  // namespace settings

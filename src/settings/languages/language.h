@@ -155,6 +155,11 @@ struct Language {
   Text modeListTip;
   // The options button's tip: the keys that show and hide the options.
   Text optionsTip;
+  // What a screen reader calls the buttons that show only a sign: ">>" starts, "X" stops, and
+  // "..." looks for a file.
+  Text startName;
+  Text stopName;
+  Text browseName;
 };
 
 // One file each, named after the language. Another language is one more such file (and its

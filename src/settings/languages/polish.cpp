@@ -123,6 +123,9 @@ constinit const Language kPolish = {
     .modeListTip =
         "Ctrl+1 odliczanie, Ctrl+2 budzik, Ctrl+3 stoper; Ctrl+M przechodzi do tej listy",
     .optionsTip = "Pokaż lub ukryj opcje (Ctrl+O lub F2; Escape je ukrywa)",
+    .startName = "Start",
+    .stopName = "Stop",
+    .browseName = "Przeglądaj...",
 };
 
 }  // namespace settings

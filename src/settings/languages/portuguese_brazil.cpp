@@ -124,6 +124,9 @@ constinit const Language kPortugueseBrazil = {
         "Ctrl+1 contagem regressiva, Ctrl+2 despertador, Ctrl+3 cronômetro; Ctrl+M "
         "leva a esta lista",
     .optionsTip = "Mostrar ou ocultar as opções (Ctrl+O ou F2; Esc as oculta)",
+    .startName = "Iniciar",
+    .stopName = "Parar",
+    .browseName = "Procurar...",
 };
 
 }  // namespace settings

@@ -127,6 +127,9 @@ constinit const Language kRussian = {
     .modeListName = "Режим",
     .modeListTip = "Ctrl+1 таймер, Ctrl+2 будильник, Ctrl+3 секундомер; Ctrl+M — к этому списку",
     .optionsTip = "Показать или скрыть опции (Ctrl+O или F2; Escape скрывает)",
+    .startName = "Старт",
+    .stopName = "Стоп",
+    .browseName = "Обзор...",
 };
 
 }  // namespace settings

@@ -124,6 +124,9 @@ constinit const Language kSpanish = {
         "Ctrl+1 temporizador, Ctrl+2 despertador, Ctrl+3 cronómetro; Ctrl+M lleva a "
         "esta lista",
     .optionsTip = "Mostrar u ocultar las opciones (Ctrl+O o F2; Esc las oculta)",
+    .startName = "Iniciar",
+    .stopName = "Detener",
+    .browseName = "Examinar...",
 };
 
 }  // namespace settings

@@ -126,6 +126,9 @@ constinit const Language kUkrainian = {
     .modeListName = "Режим",
     .modeListTip = "Ctrl+1 таймер, Ctrl+2 будильник, Ctrl+3 секундомір; Ctrl+M — до цього списку",
     .optionsTip = "Показати або сховати опції (Ctrl+O або F2; Escape ховає)",
+    .startName = "Старт",
+    .stopName = "Стоп",
+    .browseName = "Огляд...",
 };
 
 }  // namespace settings
