@@ -170,6 +170,8 @@ void CountdownRun::ShowBarHint() {
            "\n" + texts.runningBarHint.c_str();
   }
   c_.progressbar->SetHint(hint);
+  // What a screen reader reads as the bar's value: the time left.
+  c_.progressbar->SetAccessibleValue(left + (Paused() ? texts.PausedSuffix.c_str() : ""));
 }
 
 void CountdownRun::ShowTimeLeft(const std::string& suffix) {

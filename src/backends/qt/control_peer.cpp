@@ -53,13 +53,14 @@ void ControlPeer::changed(ui::Prop what) {
 void ControlPeer::syncAll() {
   using ui::Prop;
   // The style first: it decides which widgets a combo box has.
-  for (Prop p :
-       {Prop::Style,    Prop::Font,       Prop::Transparent, Prop::Cursor,      Prop::Items,
-        Prop::Range,    Prop::Caption,    Prop::Text,        Prop::ItemIndex,   Prop::Position,
-        Prop::Progress, Prop::Checked,    Prop::ReadOnly,    Prop::ActivePage,  Prop::Alignment,
-        Prop::WordWrap, Prop::Picture,    Prop::Default,     Prop::ThumbLength, Prop::HotTrack,
-        Prop::Colors,   Prop::ShowText,   Prop::Enabled,     Prop::Bounds,      Prop::Visible,
-        Prop::TabStop,  Prop::ScrollBars, Prop::Hint}) {
+  for (Prop p : {Prop::Style,          Prop::Font,           Prop::Transparent, Prop::Cursor,
+                 Prop::Items,          Prop::Range,          Prop::Caption,     Prop::Text,
+                 Prop::ItemIndex,      Prop::Position,       Prop::Progress,    Prop::Checked,
+                 Prop::ReadOnly,       Prop::ActivePage,     Prop::Alignment,   Prop::WordWrap,
+                 Prop::Picture,        Prop::Default,        Prop::ThumbLength, Prop::HotTrack,
+                 Prop::Colors,         Prop::ShowText,       Prop::Enabled,     Prop::Bounds,
+                 Prop::Visible,        Prop::TabStop,        Prop::ScrollBars,  Prop::Hint,
+                 Prop::AccessibleName, Prop::AccessibleValue}) {
     changed(p);
   }
 }
@@ -96,6 +97,19 @@ void ControlPeer::apply(ui::Prop what) {
       if (showing && !hint.isEmpty()) QToolTip::showText(QCursor::pos(), hint, widget_);
       break;
     }
+    case ui::Prop::Focus:
+      widget_->setFocus(Qt::ShortcutFocusReason);
+      break;
+    case ui::Prop::AccessibleName:
+      if (!control_.AccessibleName().empty()) {
+        widget_->setAccessibleName(QString::fromStdString(control_.AccessibleName()));
+      }
+      break;
+    case ui::Prop::AccessibleValue:
+      // Qt's AT-SPI bridge carries no text for a value: the text goes as the description,
+      // which a screen reader reads after the name.
+      widget_->setAccessibleDescription(QString::fromStdString(control_.AccessibleValue()));
+      break;
     case ui::Prop::TabOrder:
       if (auto* form = dynamic_cast<QtFormPeer*>(control_.Owner().Peer())) form->applyTabOrder();
       break;

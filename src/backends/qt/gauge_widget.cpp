@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backends/qt/gauge_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +12,47 @@
 #include "ui/form.h"
 
 namespace qtbackend {
+
+namespace {
+
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit GaugeAccessible(GaugeWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(kind);
+  }
+  QVariant currentValue() const override { return gauge().Progress(); }
+  // The user cannot set a progress.
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return gauge().MaxValue(); }
+  QVariant minimumValue() const override { return gauge().MinValue(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  const ui::TGauge& gauge() const { return static_cast<GaugeWidget*>(widget())->gauge(); }
+};
+
+QAccessibleInterface* GaugeAccessibleFor(const QString&, QObject* object) {
+  auto* gauge = dynamic_cast<GaugeWidget*>(object);
+  return gauge ? new GaugeAccessible(gauge) : nullptr;
+}
+
+}  // namespace
+
+GaugeWidget::GaugeWidget(ui::TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {
+  static const bool installed = [] {
+    QAccessible::installFactory(GaugeAccessibleFor);
+    return true;
+  }();
+  (void)installed;
+}
 
 GaugeWidget::Drawn GaugeWidget::drawing() const {
   const int width = rect().adjusted(1, 1, -1, -1).width();
@@ -28,6 +72,10 @@ void GaugeWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void GaugeWidget::progressChanged() {
   if (drawing() != painted_) update();
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, gauge_.Progress());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void GaugeWidget::paintEvent(QPaintEvent*) {

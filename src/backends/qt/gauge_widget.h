@@ -10,9 +10,12 @@
 
 namespace qtbackend {
 
+// To assistive technology the gauge is a progress bar: its value the progress, its description
+// the value's text that the model gives (the time left).
 class GaugeWidget final : public QWidget {
  public:
-  GaugeWidget(ui::TGauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {}
+  GaugeWidget(ui::TGauge& gauge, QWidget* parent);
+  const ui::TGauge& gauge() const { return gauge_; }
 
   // The progress moved: the gauge is painted again when its drawing changes. A countdown
   // moves the progress every second, and the bar of an hour's countdown grows by a pixel
