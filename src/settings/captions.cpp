@@ -70,7 +70,7 @@ const std::array<OtherSystemStep, 3> kOtherSystemCaptions = {{
 
 using settings::Language;
 
-const std::array<NamedControl, 27> kAccessibleNames = {{
+const std::array<NamedControl, 28> kAccessibleNames = {{
     {"timerlist", &Language::modeListName, nullptr},
     {"timertimelist", nullptr, "timerstandchk"},
     {"timerhhedt", &Language::hoursName, nullptr},
@@ -98,6 +98,8 @@ const std::array<NamedControl, 27> kAccessibleNames = {{
     {"options1trk", nullptr, "timerevents1gbx"},
     {"options2trk", nullptr, "timerevents2gbx"},
     {"optionslnglist", nullptr, "optionslnglbl"},
+    // The panel's pages: the panel is what the options button opens.
+    {"settingspgs", nullptr, "optionsbtn"},
 }};
 
 const std::array<KeyTip, 2> kKeyTips = {{

@@ -43,7 +43,7 @@ struct NamedControl {
   const char* label;
 };
 
-extern const std::array<NamedControl, 27> kAccessibleNames;
+extern const std::array<NamedControl, 28> kAccessibleNames;
 
 // The tips that tell the keys of what the Tab key does not reach.
 struct KeyTip {

@@ -7,6 +7,9 @@
 //                       on it publish their trees there; prints "ready" and runs until ended
 //   atspi_probe dump    prints every accessible object of every program on the bus, one per
 //                       line: role, name, "enabled" or "disabled", description, by tabs
+//   atspi_probe focusable
+//                       prints the objects the keyboard can reach that show now, one per line:
+//                       role, name, description, by tabs
 //   atspi_probe press ROLE NAME
 //                       runs the first action (a button's press, a tab's choice) of the first
 //                       object with that role and name; fails when there is none
@@ -34,6 +37,9 @@ const QString kRoot = "/org/a11y/atspi/accessible/root";
 // The state bits that tell a control the user can work with (AT-SPI's ENABLED, SENSITIVE).
 constexpr quint32 kEnabled = 1u << 8;
 constexpr quint32 kSensitive = 1u << 24;
+// The state bits of an object that can take the focus and shows on the screen.
+constexpr quint32 kFocusable = 1u << 11;
+constexpr quint32 kShowing = 1u << 25;
 
 struct ObjectReference {
   QString service;
@@ -128,7 +134,7 @@ QString OneLine(QString text) {
 }
 
 void Print(const QDBusConnection& bus, const ObjectReference& object,
-           std::set<std::pair<QString, QString>>& seen) {
+           std::set<std::pair<QString, QString>>& seen, bool focusableOnly) {
   if (!seen.insert({object.service, object.path.path()}).second) return;
   const QDBusMessage role = Call(bus, object, kAccessible, "GetRoleName");
   const QDBusMessage state = Call(bus, object, kAccessible, "GetState");
@@ -138,10 +144,18 @@ void Print(const QDBusConnection& bus, const ObjectReference& object,
   }
   const quint32 low = bits.value(0);
   const bool enabled = (low & kEnabled) && (low & kSensitive);
-  std::printf("%s\t%s\t%s\t%s\n", qPrintable(OneLine(role.arguments().value(0).toString())),
-              qPrintable(OneLine(Property(bus, object, "Name"))), enabled ? "enabled" : "disabled",
-              qPrintable(OneLine(Property(bus, object, "Description"))));
-  for (const ObjectReference& child : Children(bus, object)) Print(bus, child, seen);
+  const QString roleName = OneLine(role.arguments().value(0).toString());
+  const QString name = OneLine(Property(bus, object, "Name"));
+  const QString description = OneLine(Property(bus, object, "Description"));
+  if (!focusableOnly) {
+    std::printf("%s\t%s\t%s\t%s\n", qPrintable(roleName), qPrintable(name),
+                enabled ? "enabled" : "disabled", qPrintable(description));
+  } else if ((low & kFocusable) && (low & kShowing)) {
+    std::printf("%s\t%s\t%s\n", qPrintable(roleName), qPrintable(name), qPrintable(description));
+  }
+  for (const ObjectReference& child : Children(bus, object)) {
+    Print(bus, child, seen, focusableOnly);
+  }
 }
 
 // The first object below `object` (itself included) with the role and the name.
@@ -178,7 +192,7 @@ int Press(const QString& role, const QString& name) {
   return 1;
 }
 
-int Dump() {
+int Dump(bool focusableOnly) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     std::fprintf(stderr, "no session bus\n");
@@ -188,7 +202,9 @@ int Dump() {
   for (const QString& name : bus.interface()->registeredServiceNames().value()) {
     if (!name.startsWith(':')) continue;
     const ObjectReference root{name, QDBusObjectPath(kRoot)};
-    for (const ObjectReference& window : Children(bus, root)) Print(bus, window, seen);
+    for (const ObjectReference& window : Children(bus, root)) {
+      Print(bus, window, seen, focusableOnly);
+    }
   }
   std::fflush(stdout);
   return 0;
@@ -202,10 +218,11 @@ int main(int argc, char** argv) {
   qDBusRegisterMetaType<QList<ObjectReference>>();
   const QString mode = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
   if (mode == "serve") return Serve();
-  if (mode == "dump") return Dump();
+  if (mode == "dump") return Dump(false);
+  if (mode == "focusable") return Dump(true);
   if (mode == "press" && argc == 4) {
     return Press(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]));
   }
-  std::fprintf(stderr, "usage: atspi_probe serve|dump|press ROLE NAME\n");
+  std::fprintf(stderr, "usage: atspi_probe serve|dump|focusable|press ROLE NAME\n");
   return 2;
 }

@@ -2,10 +2,12 @@
 #include "backends/qt/control_peer.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <algorithm>
 
+#include "backends/qt/drop_down_box.h"
 #include "backends/qt/form_peer.h"
 #include "backends/qt/widget_style.h"
 #include "ui/form.h"
@@ -102,7 +104,12 @@ void ControlPeer::apply(ui::Prop what) {
       break;
     case ui::Prop::AccessibleName:
       if (!control_.AccessibleName().empty()) {
-        widget_->setAccessibleName(QString::fromStdString(control_.AccessibleName()));
+        const QString name = QString::fromStdString(control_.AccessibleName());
+        widget_->setAccessibleName(name);
+        // A combo box's edit field takes the focus for it and goes by its name.
+        if (auto* box = dynamic_cast<DropDownBox*>(widget_.data()); box && box->field()) {
+          box->field()->setAccessibleName(name);
+        }
       }
       break;
     case ui::Prop::AccessibleValue:

@@ -122,6 +122,8 @@ void DropDownBox::setEditField(bool on) {
     // The box takes the focus for the field, as Qt's editable box does: the Tab key stops at
     // the box once, and the box passes the field its focus, keys and input method events.
     field_->setFocusProxy(this);
+    // To a screen reader the field is the box: it goes by the box's name.
+    field_->setAccessibleName(accessibleName());
     setAttribute(Qt::WA_InputMethodEnabled);
     placeField();
     if (isVisible()) field_->show();
