@@ -140,18 +140,20 @@ struct Language {
   Text durationTooLong;
   HelpBox alarmPriorityHelp;
   HelpBox stopWatchHelp;
-  // What a screen reader calls the time fields that have no label of their own (those of the
-  // custom duration, the alarm time and the stop-watch): hours, minutes, seconds and the
-  // stop-watch's milliseconds.
+  // What a screen reader calls the time fields that have no label of their own: the hours of
+  // the custom duration, the alarm time and the stop-watch;
   Text hoursName;
+  // their minutes;
   Text minutesName;
+  // the seconds of the custom duration and the stop-watch;
   Text secondsName;
+  // and the stop-watch's milliseconds.
   Text millisecondsName;
   // What a screen reader calls the alarm's list of the half of the day.
   Text amPmName;
-  // What a screen reader calls the mode list, and its tip: the keys that choose a mode and the
-  // one that reaches the list.
+  // What a screen reader calls the mode list.
   Text modeListName;
+  // The mode list's tip: the keys that choose a mode and the one that reaches the list.
   Text modeListTip;
   // The options button's tip: the keys that show and hide the options.
   Text optionsTip;
