@@ -23,19 +23,19 @@ constexpr int kMaxFractionDigits = 6;
 // so that the sums below stay within 64 bits.
 constexpr std::int64_t kTooLarge = 10'000'000;
 
-// Every spelling of the three units in the interface languages, full and short. Some
-// spellings are left out because they mean something else in another of the languages: the
-// Ukrainian short "год" (hours) is the Russian word for a year.
+// Every spelling of the three units in the interface languages, full and short. The Ukrainian
+// short "год" (hours) is also the Russian word for a year; no countdown lasts a year, so it
+// can only mean hours here.
 constexpr std::string_view kHourWords[] = {
-    "h",      "hr",      "hrs",     "hour",   "hours",    // English
-    "ч",      "час",     "часа",    "часов",              // Russian
-    "std",    "stunde",  "stunden",                       // German
-    "heure",  "heures",                                   // French
-    "hora",   "horas",                                    // Spanish, Portuguese
-    "ora",    "ore",                                      // Italian
-    "godz",   "godzina", "godziny", "godzin", "godzinę",  // Polish
-    "година", "години",  "годин",   "годину",             // Ukrainian
-    "小时",   "个小时",  "时",                            // Chinese
+    "h",     "hr",      "hrs",     "hour",   "hours",    // English
+    "ч",     "час",     "часа",    "часов",              // Russian
+    "std",   "stunde",  "stunden",                       // German
+    "heure", "heures",                                   // French
+    "hora",  "horas",                                    // Spanish, Portuguese
+    "ora",   "ore",                                      // Italian
+    "godz",  "godzina", "godziny", "godzin", "godzinę",  // Polish
+    "год",   "година",  "години",  "годин",  "годину",   // Ukrainian
+    "小时",  "个小时",  "时",                            // Chinese
 };
 constexpr std::string_view kMinuteWords[] = {
     "m",       "min",     "mins",    "minute", "minutes",            // English, French

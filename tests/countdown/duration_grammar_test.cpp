@@ -114,10 +114,11 @@ TEST(DurationGrammarTest, RefusesWhatIsNoDurationAndSaysWhyInTheLanguage) {
             "“597h”太长：倒计时最长为 596:31:23");
 }
 
-// A word of one language that means something else in another is no unit: the Russian "год"
-// is a year, not the Ukrainian hours.
-TEST(DurationGrammarTest, RefusesAWordThatIsAnotherUnitInAnotherLanguage) {
-  EXPECT_FALSE(ReadDuration("1 год", settings::kUkrainian).seconds);
+// The Ukrainian short hours, "год", is the Russian year; no countdown lasts a year, so it reads
+// as hours in every language.
+TEST(DurationGrammarTest, TheUkrainianShortHoursReadAsHoursInEveryLanguage) {
+  EXPECT_EQ(ReadDuration("1 год 30 хв", settings::kUkrainian).seconds, 5400);
+  EXPECT_EQ(ReadDuration("2 год", settings::kRussian).seconds, 7200);
 }
 
 }  // namespace
