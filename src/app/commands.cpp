@@ -12,11 +12,6 @@ namespace {
 constexpr int kHalfDay = 12;
 constexpr int kHourMinutes = 60;
 
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 struct Flag {
   const char* name;
   Command::Kind kind;
@@ -38,7 +33,7 @@ ParsedCommand Usage(const std::string& error) {
 
 std::optional<Command> ReadAlarmTime(const std::string& text) {
   std::string t;
-  for (char c : Lowered(text)) {
+  for (char c : countdown::Lowered(text)) {
     if (c != ' ' && c != '\t') t += c;
   }
   std::optional<bool> half;

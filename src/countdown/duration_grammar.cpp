@@ -81,44 +81,6 @@ constexpr CasePair kOtherCapitals[] = {
     {0xC4, 0x98, 0xC4, 0x99},  // Ę ę
 };
 
-// Lower case for ASCII, the Cyrillic capitals А to Я and the capitals above; other letters
-// stand as they are.
-std::string Lowered(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(std::tolower(c));
-      continue;
-    }
-    if (i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А..П -> а..п
-        out += static_cast<char>(0xD0);
-        out += static_cast<char>(next + 0x20);
-        ++i;
-        continue;
-      }
-      if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р..Я -> р..я
-        out += static_cast<char>(0xD1);
-        out += static_cast<char>(next - 0x20);
-        ++i;
-        continue;
-      }
-      const auto* pair = std::ranges::find_if(
-          kOtherCapitals, [&](const CasePair& p) { return p.lead == c && p.trail == next; });
-      if (pair != std::end(kOtherCapitals)) {
-        out += static_cast<char>(pair->lowLead);
-        out += static_cast<char>(pair->lowTrail);
-        ++i;
-        continue;
-      }
-    }
-    out += static_cast<char>(c);
-  }
-  return out;
-}
-
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -220,6 +182,42 @@ std::optional<std::int64_t> ReadParts(std::string_view text) {
 }
 
 }  // namespace
+
+std::string Lowered(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(std::tolower(c));
+      continue;
+    }
+    if (i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А..П -> а..п
+        out += static_cast<char>(0xD0);
+        out += static_cast<char>(next + 0x20);
+        ++i;
+        continue;
+      }
+      if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р..Я -> р..я
+        out += static_cast<char>(0xD1);
+        out += static_cast<char>(next - 0x20);
+        ++i;
+        continue;
+      }
+      const auto* pair = std::ranges::find_if(
+          kOtherCapitals, [&](const CasePair& p) { return p.lead == c && p.trail == next; });
+      if (pair != std::end(kOtherCapitals)) {
+        out += static_cast<char>(pair->lowLead);
+        out += static_cast<char>(pair->lowTrail);
+        ++i;
+        continue;
+      }
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
 
 DurationReading ReadDuration(const std::string& text, const settings::Language& texts) {
   std::string trimmed = text;

@@ -28,6 +28,10 @@ struct DurationReading {
 // smaller, each once; a number without a unit is seconds when it stands alone, and the next smaller
 // unit after another part ("1h30" is 1 h 30 min). With colons, the parts after the first are below
 // 60. A total that is no whole number of seconds is refused.
+// Lower case for ASCII, the Cyrillic capitals and the other capitals the units' words use;
+// other letters stand as they are.
+std::string Lowered(const std::string& text);
+
 DurationReading ReadDuration(const std::string& text, const settings::Language& texts);
 
 }  // namespace countdown
