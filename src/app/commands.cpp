@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/commands.h"
 
-#include <cctype>
 
 #include "countdown/duration_grammar.h"
 
