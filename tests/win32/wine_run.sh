@@ -8,7 +8,8 @@
 # folder. The prefix is made on first use, under a lock so parallel tests share one, with Wine's
 # desktop integration off and its windows unmanaged (no frames of the X window manager's);
 # without an X display (DISPLAY unset) windows still work, on the null display driver.
-# HORALIX_WINE_DPI, when set as the prefix is made, gives its screen that many dots per inch.
+# HORALIX_WINE_DPI, when set as the prefix is made, gives its screen that many dots per inch;
+# HORALIX_WINE_FONT ("FACE=OTHER FACE"), that the prefix draws one face with another.
 set -euo pipefail
 
 # Descriptors inherited from the caller (a build lock held by flock, a pipe of the test
@@ -61,6 +62,10 @@ export WINEARCH=win64
     "$wineserver" -w
     reg=$(mktemp --suffix=.reg)
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\r\n"Graphics"="x11,null"\r\n' >"$reg"
+    if [ -n "${HORALIX_WINE_FONT:-}" ]; then
+      printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"%s"="%s"\r\n' \
+        "${HORALIX_WINE_FONT%%=*}" "${HORALIX_WINE_FONT#*=}" >>"$reg"
+    fi
     if [ -n "${HORALIX_WINE_DPI:-}" ]; then
       printf '\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:%08x\r\n' \
         "$HORALIX_WINE_DPI" >>"$reg"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -197,6 +198,10 @@ TEST_P(Win32CaptionFitTest, TheLanguagesCaptionsFitTheirControls) {
     for (wchar_t c : dc.Unshown(TextOf(window))) {
       if (unshown.find(c) == std::wstring::npos) unshown += c;
     }
+  }
+  if (!unshown.empty() && std::getenv("HORALIX_FIT_EVERY_SCRIPT")) {
+    FAIL() << language << ": the controls' font (" << face << ") has no glyph for '"
+           << win32backend::FromWide(unshown) << "'";
   }
   if (!unshown.empty()) {
     GTEST_SKIP() << language << ": the controls' font (" << face << ") has no glyph for '"

@@ -53,6 +53,23 @@ TEST(Win32PlatformTest, TheArgumentsAreTheCommandLineAfterTheProgramsName) {
   EXPECT_EQ(platform.arguments(), CommandLineArguments(GetCommandLineW()));
 }
 
+// The user's display languages as locale names, which the language list reads.
+TEST(Win32PlatformTest, TheUsersLanguagesAreLocaleNamesTheListReads) {
+  Win32Platform platform;
+  const std::vector<std::string> languages = platform.uiLanguages();
+  ASSERT_FALSE(languages.empty());
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  ASSERT_GT(LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
+                             LOCALE_NAME_MAX_LENGTH, 0),
+            0);
+  EXPECT_NE(std::find(languages.begin(), languages.end(), FromWide(name)), languages.end())
+      << "the user's display language is among them";
+  for (const std::string& language : languages) {
+    EXPECT_TRUE(language.size() >= 2 && std::islower(static_cast<unsigned char>(language[0])))
+        << language;
+  }
+}
+
 TEST(Win32PlatformTest, TheTickCountIsTheLowPartOfTheUptime) {
   Win32Platform platform(
       (std::filesystem::temp_directory_path() / "horalix-platform-test.ini").string());
