@@ -104,9 +104,12 @@ close_panel "$WID"
 # The about page: Russian and back. The row of tabs shows the pages' names in the language.
 open_panel_at "$WID" 1
 TABS=(128 152)
-# A click opens the list; with it closed again, the arrow keys step through the languages.
+# A click gives the list the focus and may open it; with it closed again (Escape in the open
+# list closes only the list, Escape elsewhere the panel), the arrow keys step through the
+# languages.
 click_at "$WID" "${LANGUAGE[@]}"
-key Escape
+list_open() { xdotool search --onlyvisible --class horalix 2>/dev/null | grep -vxq "$WID"; }
+if wait_for 1 list_open; then key Escape; fi
 english=$(rows_digest "$WID" "${TABS[@]}")
 key Down
 russian=$(rows_digest "$WID" "${TABS[@]}")

@@ -134,9 +134,9 @@ else
   PLACEMENT="The Wayland desktop places every window itself, so the bar cannot be moved to the corner or kept above other windows."
   expect_line "check box	Show PB always on top	disabled	$PLACEMENT"
   expect_line "check box	Show PB in top, left corner	disabled	$PLACEMENT"
-  expect_line "slider	Transparency:	disabled	The bar cannot be made see-through on this Wayland desktop."
+  expect_line "slider	Transparency	disabled	The bar cannot be made see-through on this Wayland desktop."
   expect_line "check box	Show form header of PB	enabled	"
-  expect_line "slider	Progress Bar width:	enabled	"
+  expect_line "slider	Progress Bar width	enabled	"
   echo "ok: the corner, on-top and transparency options are disabled and tell why; the others work"
 
   quit_program "$PID"
