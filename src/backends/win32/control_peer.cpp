@@ -10,6 +10,7 @@
 #include "backends/win32/control_style.h"
 #include "backends/win32/dpi.h"
 #include "backends/win32/hints.h"
+#include "backends/win32/text.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -25,6 +26,8 @@ constexpr wchar_t kHolderClass[] = L"HoralixHolder";
 LONG_PTR StyleOf(HWND window) {
   return GetWindowLongPtrW(window, GWL_STYLE);
 }
+
+constexpr UINT_PTR kAccessibleSubclassId = 0x484c5841;  // "HLXA"
 
 LRESULT CALLBACK ControlSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR data);
@@ -56,7 +59,25 @@ LRESULT CALLBACK ControlSubclassProc(HWND window, UINT message, WPARAM wParam, L
     return DefSubclassProc(window, message, wParam, lParam);
   }
   LRESULT result = 0;
+  if (message == WM_GETOBJECT && peer->accessibleObject(window, wParam, lParam, result)) {
+    return result;
+  }
   if (peer->windowMessage(message, wParam, lParam, result)) return result;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// A window that speaks for its control to assistive technology; it goes with the control's
+// own window, before the peer does.
+LRESULT CALLBACK AccessibleSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data) {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, AccessibleSubclassProc, id);
+  } else if (message == WM_GETOBJECT) {
+    LRESULT result = 0;
+    if (reinterpret_cast<ControlPeer*>(data)->accessibleObject(window, wParam, lParam, result)) {
+      return result;
+    }
+  }
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -170,6 +191,29 @@ void ControlPeer::release(HWND window) {
 void ControlPeer::destroyWindow() {
   release(hwnd_);
   hwnd_ = nullptr;
+  accessible_.reset();
+}
+
+void ControlPeer::speakThrough(HWND window) {
+  SetWindowSubclass(window, AccessibleSubclassProc, kAccessibleSubclassId,
+                    reinterpret_cast<DWORD_PTR>(this));
+}
+
+AccessibleFacts ControlPeer::accessibleFacts() const {
+  return {ToWide(control_.AccessibleName()), ToWide(control_.AccessibleValue()), accessibleRole()};
+}
+
+bool ControlPeer::accessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // The object id comes as a DWORD, sign-extended or not in a 64-bit LPARAM.
+  if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT) || !hwnd_) return false;
+  if (!accessible_) {
+    AccessibleFacts facts = accessibleFacts();
+    if (!facts.any()) return false;
+    accessible_ = std::make_shared<AccessibleFacts>(std::move(facts));
+  }
+  if (!accessible_->any()) return false;
+  result = AccessibleObjectResult(window, wParam, accessible_);
+  return result != 0;
 }
 
 void ControlPeer::recreate(const std::function<void()>& createWindow) {
@@ -281,6 +325,17 @@ void ControlPeer::apply(Prop what) {
       break;
     case Prop::TabStop:
       if (takesFocus()) SetStyleBits(hwnd_, WS_TABSTOP, control_.TabStop() ? WS_TABSTOP : 0);
+      break;
+    case Prop::Focus:
+      // The window passes the focus on to the part that takes it (a combo box's edit field).
+      if (takesFocus()) SetFocus(hwnd_);
+      break;
+    case Prop::AccessibleName:
+    case Prop::AccessibleValue:
+      if (accessible_) *accessible_ = accessibleFacts();
+      NotifyWinEvent(
+          what == Prop::AccessibleName ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_VALUECHANGE, hwnd_,
+          OBJID_CLIENT, CHILDID_SELF);
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "backends/win32/accessible.h"
 #include "backends/win32/native_peer.h"
 #include "ui/comctrls.h"
 #include "ui/control.h"
@@ -54,8 +55,15 @@ class ControlPeer : public ui::Peer, public NativePeer {
 
   // The window is gone with its parent; the peer stays until the model lets it go.
   virtual void windowGone(HWND window) {
-    if (window == hwnd_) hwnd_ = nullptr;
+    if (window != hwnd_) return;
+    hwnd_ = nullptr;
+    accessible_.reset();
   }
+
+  // Answers WM_GETOBJECT for `window`, the control's window or one that speaks for it, where
+  // the control tells assistive technology more than the native window does. False leaves
+  // the answer to the window's own handling.
+  bool accessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  protected:
   // Makes the control's window, hidden until the model's state is applied.
@@ -88,6 +96,13 @@ class ControlPeer : public ui::Peer, public NativePeer {
     return control_.Parent() ? control_.Parent()->Color() : ui::clBtnFace;
   }
 
+  // The role the control has for assistive technology where the native window does not say
+  // it (a window drawn here); 0 leaves it to the window.
+  virtual LONG accessibleRole() const { return 0; }
+  // Another window of the control that assistive technology sees as the control (a combo
+  // box's edit field, which takes the focus for it): it answers with the control's facts.
+  void speakThrough(HWND window);
+
   // Runs the user's input in the model, then shows whatever state the model ended in.
   void userInput(const std::function<void()>& input, ui::Prop resync);
   ui::TApplication& app() const;
@@ -98,6 +113,10 @@ class ControlPeer : public ui::Peer, public NativePeer {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
  private:
+  AccessibleFacts accessibleFacts() const;
+  // The facts given to assistive technology for the current window, once one asked for them;
+  // reset with the window, so that an object a client keeps is then disconnected.
+  std::shared_ptr<AccessibleFacts> accessible_;
   int applying_ = 0;
   bool tracking_ = false;
 };

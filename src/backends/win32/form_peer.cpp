@@ -404,8 +404,8 @@ LRESULT Win32FormPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       }
       break;
     case WM_COMMAND:
-      // The dialog keys of IsDialogMessageW: Enter clicks the default button; Escape has no
-      // button of its own in the model.
+      // The dialog keys of IsDialogMessageW: Enter clicks the default button. Escape reached
+      // the model before as the form's key (OfferShortCut), which clicks its cancel button.
       if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) == IDOK) {
         handleEvent([this] { form_.PressEnter(); });
         return 0;

@@ -77,11 +77,13 @@ class ComboBoxPeer final : public ControlPeer {
                                                                 : CBS_DROPDOWNLIST;
     create(L"COMBOBOX", kind | WS_VSCROLL);
     if (!hwnd_) return;
-    // The edit field inside reports to the combo box, which the peer already hears.
+    // The edit field inside reports to the combo box, which the peer already hears. It takes
+    // the focus for the combo box, so a screen reader asks it for the control's name.
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
     if (GetComboBoxInfo(hwnd_, &info) && info.hwndItem && info.hwndItem != hwnd_) {
       SendMessageW(info.hwndItem, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(combo_.Font())), 0);
+      speakThrough(info.hwndItem);
     }
   }
   // The edit field shows the model's text even with no item selected ("TIMER").

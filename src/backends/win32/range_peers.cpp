@@ -2,8 +2,9 @@
 // The peers of the controls that show a value in a range: track bars, spin edits and gauges.
 #include "backends/win32/control_peer.h"
 
-// The common controls need the base definitions of <windows.h>.
+// The common controls and accessibility need the base definitions of <windows.h>.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +31,8 @@ class GaugePeer final : public DrawnPeer {
  protected:
   // A click on the gauge is the control's (the countdown's bar pauses with it).
   bool reportsMouse() const override { return true; }
+  // Drawn here, the gauge is a progress bar to assistive technology only by saying so.
+  LONG accessibleRole() const override { return ROLE_SYSTEM_PROGRESSBAR; }
   bool holderMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     // The whole gauge is painted at once, without a blank between.
     if (message == WM_ERASEBKGND) {
