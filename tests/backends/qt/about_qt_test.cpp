@@ -76,6 +76,26 @@ TEST_F(QtAboutBoxTest, OpensAsAModalWindowOfItsSizeUntilOkClosesIt) {
   EXPECT_FALSE(app->Terminated());
 }
 
+// Enter and Escape close the box from the keyboard, wherever its focus is.
+TEST_F(QtAboutBoxTest, EnterAndEscapeCloseTheBox) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
+    QTimer::singleShot(0, [&] {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus && focus->window() == window ? focus : window, key);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      ADD_FAILURE() << "the key did not close the box";
+      box->Close();
+    });
+    guard.start(5000);
+    app->HandleEvent([&] { main->about3btn->Click(); });
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
 TEST_F(QtAboutBoxTest, LinksShowAHandLightUpUnderThePointerAndReachTheDesktop) {
   UrlCatcher desktop;
   for (const char* scheme : {"mailto", "https"}) {

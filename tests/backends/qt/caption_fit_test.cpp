@@ -28,8 +28,9 @@
 
 namespace {
 
-// Specified English and Russian texts that their controls do not hold: they stay as they are.
-const std::set<std::pair<std::string, std::string>> kSpecifiedOverflows = {
+// The English and Russian texts are kept word for word; those their controls do not hold stay
+// as they are.
+const std::set<std::pair<std::string, std::string>> kKeptOverflows = {
     // "Интерфейс:" before the language list, 7 px wider than the label's 62.
     {"Русский", "optionslnglbl"},
 };
@@ -130,7 +131,7 @@ class CaptionFitTest : public QtAppTest {
   }
 
   // Fails with the language, the control and its text when the text needs more room than the
-  // control has, unless it is a specified text that is known not to fit; keeps the characters
+  // control has, unless it is a kept text that is known not to fit; keeps the characters
   // that no font shows for the language's one report of them.
   void Check(const std::string& language, const std::string& control, QWidget* widget,
              const QString& text, QString& unshown) {
@@ -139,7 +140,7 @@ class CaptionFitTest : public QtAppTest {
       if (!unshown.contains(c)) unshown += c;
     }
     const int overflow = Overflow(widget, text);
-    if (overflow > 0 && !kSpecifiedOverflows.contains({language, control})) {
+    if (overflow > 0 && !kKeptOverflows.contains({language, control})) {
       ADD_FAILURE() << language << ", " << control << ": '" << text.toStdString() << "' needs "
                     << overflow << " px more than the control has";
     }
@@ -172,7 +173,7 @@ TEST_F(CaptionFitTest, EveryLanguagesCaptionsFitTheirControls) {
     }
     // The tabs stand in one row, each as wide as the style makes it for its caption.
     const int tabsOverflow = tabs->sizeHint().width() - tabs->width();
-    if (tabsOverflow > 0 && !kSpecifiedOverflows.contains({language, "settingspgs"})) {
+    if (tabsOverflow > 0 && !kKeptOverflows.contains({language, "settingspgs"})) {
       ADD_FAILURE() << language << ", settingspgs: the tabs '" << captions.toStdString()
                     << "' need " << tabsOverflow << " px more than the row has";
     }

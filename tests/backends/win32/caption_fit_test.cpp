@@ -27,8 +27,9 @@ namespace {
 
 using win32backend::HwndOf;
 
-// Specified English and Russian texts that their controls do not hold: they stay as they are.
-const std::set<std::pair<std::string, std::string>> kSpecifiedOverflows = {
+// The English and Russian texts are kept word for word; those their controls do not hold stay
+// as they are.
+const std::set<std::pair<std::string, std::string>> kKeptOverflows = {
     // "Интерфейс:" before the language list, 6 px wider than the label's 62.
     {"Русский", "optionslnglbl"},
     // The alert page's repeat option, 1 px past its 233.
@@ -165,7 +166,7 @@ class Win32CaptionFitTest : public testing::TestWithParam<std::size_t> {
 
   void Check(const std::string& language, const std::string& control, int overflow,
              const std::wstring& text) {
-    if (overflow > 0 && !kSpecifiedOverflows.contains({language, control})) {
+    if (overflow > 0 && !kKeptOverflows.contains({language, control})) {
       ADD_FAILURE() << language << ", " << control << ": '" << win32backend::FromWide(text)
                     << "' needs " << overflow << " px more than the control has";
     }
