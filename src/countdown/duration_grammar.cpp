@@ -163,6 +163,10 @@ std::optional<std::int64_t> ReadParts(std::string_view text) {
       if (unit == 0) return std::nullopt;
     } else {
       unit = UnitSeconds(word);
+      // A short word may end in its abbreviation's dot: "Std.", "godz.", "хв.".
+      if (unit == 0 && word.size() > 1 && word.back() == '.') {
+        unit = UnitSeconds(word.substr(0, word.size() - 1));
+      }
       if (unit == 0) return std::nullopt;
     }
     if (lastUnit != 0 && unit >= lastUnit) return std::nullopt;

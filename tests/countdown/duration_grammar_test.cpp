@@ -58,6 +58,10 @@ TEST(DurationGrammarTest, ReadsEveryFormAndTheUnitsOfEveryLanguage) {
       {"1 година 30 хв", 5400},
       {"2 години 5 хвилин 10 секунд", 7510},
       {"1 ГОДИНУ 1 ХВИЛИНУ", 3660},
+      // Short words with their abbreviation's dot.
+      {"1 Std. 30 Min.", 5400},
+      {"2 godz. 5 min.", 7500},
+      {"5 хв.", 300},
       {"3 секунди", 3},
       {"1小时30分钟", 5400},
       {"90秒", 90},
@@ -89,6 +93,8 @@ TEST(DurationGrammarTest, RefusesWhatIsNoDurationAndSaysWhyInTheLanguage) {
       {"1:", "'1:" + notOne},
       {"1.5s", "'1.5s" + notOne},  // no whole number of seconds
       {"1.", "'1." + notOne},
+      {"5 m..", "'5 m.." + notOne},  // one dot ends an abbreviation
+      {"5 .", "'5 ." + notOne},
       {"30 1m", "'30 1m" + notOne},  // a bare number only ends the text
       {"1h 30 15", "'1h 30 15" + notOne},
       {"-5m", "'-5m" + notOne},
