@@ -9,6 +9,7 @@
 #include "settings/captions.h"
 #include "settings/system_texts.h"
 #include "ui/application.h"
+#include "ui/sysutils.h"
 
 namespace settings {
 
@@ -37,13 +38,7 @@ bool Traditional(const std::vector<std::string>& subtags) {
 // A caption as a screen reader should say it: without its accelerator marks, and without the
 // colon, dots and blanks that lead to the control it labels.
 std::string Spoken(const std::string& caption) {
-  std::string text;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    // "&&" shows one ampersand; a single one marks the next letter.
-    if (caption[i] == '&' && (i + 1 == caption.size() || caption[i + 1] != '&')) continue;
-    if (caption[i] == '&') ++i;
-    text += caption[i];
-  }
+  const std::string text = ui::WithoutAccelerators(caption);
   const std::size_t end = text.find_last_not_of(" :.-");
   const std::size_t start = text.find_first_not_of(" -");
   return end == std::string::npos || start > end ? std::string()

@@ -325,4 +325,14 @@ std::string FormatDuration(std::uint32_t seconds) {
   return buf;
 }
 
+std::string WithoutAccelerators(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    // The character after a mark stands as it is, so "&&" gives one "&".
+    if (caption[i] == '&' && ++i == caption.size()) break;
+    out += caption[i];
+  }
+  return out;
+}
+
 }  // namespace ui

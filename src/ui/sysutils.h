@@ -49,4 +49,7 @@ std::string FormatDuration(std::uint32_t seconds);
 // again.
 std::string StringReplace(const std::string& text, const std::string& from, const std::string& to);
 
+// A caption without its accelerator marks: "&&" stands for "&", a lone "&" is dropped.
+std::string WithoutAccelerators(const std::string& caption);
+
 }  // namespace ui

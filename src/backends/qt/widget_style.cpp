@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "ui/sysutils.h"
+
 namespace qtbackend {
 
 namespace {
@@ -65,14 +67,7 @@ void ApplyCursor(QWidget& widget, ui::TCursor cursor) {
 }
 
 QString WithoutAccelerators(const std::string& caption) {
-  const QString in = ToQt(caption);
-  QString out;
-  for (qsizetype i = 0; i < in.size(); ++i) {
-    // The character after a mark stands as it is, so "&&" gives one "&".
-    if (in[i] == u'&' && ++i == in.size()) break;
-    out += in[i];
-  }
-  return out;
+  return ToQt(ui::WithoutAccelerators(caption));
 }
 
 QString ToQt(const std::string& text) {
